@@ -16,7 +16,8 @@ void ManualClock::SetUnixSeconds(std::int64_t unixSeconds) {
 }
 
 void ManualClock::Advance(double seconds) {
-    _micros += static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(MICROS_PER_SECOND)));
+    _micros +=
+        static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(MICROS_PER_SECOND)));
 }
 
 }  // namespace Core

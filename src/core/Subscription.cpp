@@ -7,7 +7,9 @@ namespace Core {
 
 Subscription::Subscription(std::function<void()> release) : _release(std::move(release)) {}
 
-Subscription::~Subscription() { Reset(); }
+Subscription::~Subscription() {
+    Reset();
+}
 
 Subscription::Subscription(Subscription&& other) noexcept
     : _release(std::exchange(other._release, nullptr)) {}

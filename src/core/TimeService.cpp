@@ -8,10 +8,11 @@ namespace Core {
 TimeService::TimeService(const TimeUtility& timeUtility, const IFrameTime& frameTime)
     : _timeUtility(timeUtility), _frameTime(frameTime) {}
 
-TimeService::~TimeService() { Dispose(); }
+TimeService::~TimeService() {
+    Dispose();
+}
 
-void TimeService::Init(UpdateService& updateService, int maxInactiveMinutes,
-                       IClockSaves& saves) {
+void TimeService::Init(UpdateService& updateService, int maxInactiveMinutes, IClockSaves& saves) {
     _entities.clear();
     _toAddEntities.clear();
     _updateService = &updateService;
@@ -21,9 +22,13 @@ void TimeService::Init(UpdateService& updateService, int maxInactiveMinutes,
     _maxInactiveSeconds = maxInactiveMinutes * 60;
 }
 
-void TimeService::Register(IBoostSchedule& boosts) { _boostService = &boosts; }
+void TimeService::Register(IBoostSchedule& boosts) {
+    _boostService = &boosts;
+}
 
-void TimeService::StartService() { _onPause = false; }
+void TimeService::StartService() {
+    _onPause = false;
+}
 
 void TimeService::SetPreviousTime(std::int64_t previous) {
     if (previous != 0) {
@@ -34,7 +39,9 @@ void TimeService::SetPreviousTime(std::int64_t previous) {
     }
 }
 
-void TimeService::AddUpdatable(IUpdatableEntity* newEntity) { _toAddEntities.push_back(newEntity); }
+void TimeService::AddUpdatable(IUpdatableEntity* newEntity) {
+    _toAddEntities.push_back(newEntity);
+}
 
 void TimeService::Update() {
     if (_onPause) {
@@ -76,8 +83,10 @@ void TimeService::CatchUp() {
         _wasOnPause = false;
         return;
     }
-    const auto gap = static_cast<std::int32_t>(newTime - _time);
-    const std::int32_t span = std::min(_maxInactiveSeconds, gap);
+    // An absence longer than an int holds still catches up only the cap.
+    const std::int64_t gap = newTime - _time;
+    const auto span =
+        static_cast<std::int32_t>(std::min<std::int64_t>(std::max(_maxInactiveSeconds, 0), gap));
 
     std::vector<std::int64_t> endTimes;
     if (_boostService != nullptr) {
@@ -96,8 +105,10 @@ void TimeService::CatchUp() {
         UpdateEntities(static_cast<float>(boundary - consumed));
         consumed = boundary;
     }
+    // The rest of the span runs with the boosts of its last second: a boost ending exactly
+    // at the end of the window lasted through all of it.
     if (_boostService != nullptr) {
-        _boostService->CalculateActiveBoosts(_time + span);
+        _boostService->CalculateActiveBoosts(_time + std::max(span - 1, 0));
     }
     UpdateEntities(static_cast<float>(span - consumed));
     _wasOnPause = false;
@@ -122,9 +133,13 @@ void TimeService::AddNewEntities() {
     _toAddEntities.clear();
 }
 
-void TimeService::OnApplicationFocus(bool hasFocus) { ProcessPause(!hasFocus); }
+void TimeService::OnApplicationFocus(bool hasFocus) {
+    ProcessPause(!hasFocus);
+}
 
-void TimeService::OnApplicationPause(bool pause) { ProcessPause(pause); }
+void TimeService::OnApplicationPause(bool pause) {
+    ProcessPause(pause);
+}
 
 void TimeService::ProcessPause(bool pause) {
     if (_onPause && pause != _onPause) {

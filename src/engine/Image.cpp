@@ -22,7 +22,8 @@ Rgba Image::At(int x, int y) const {
         return {};
     }
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
-                           static_cast<std::size_t>(x)) * 4;
+                           static_cast<std::size_t>(x)) *
+                          4;
     return {_pixels[i], _pixels[i + 1], _pixels[i + 2], _pixels[i + 3]};
 }
 
@@ -31,7 +32,8 @@ void Image::Set(int x, int y, Rgba color) {
         return;
     }
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
-                           static_cast<std::size_t>(x)) * 4;
+                           static_cast<std::size_t>(x)) *
+                          4;
     _pixels[i] = color.r;
     _pixels[i + 1] = color.g;
     _pixels[i + 2] = color.b;

@@ -21,7 +21,7 @@ public:
     int Height() const { return _height; }
     bool Empty() const { return _width == 0 || _height == 0; }
 
-    Rgba At(int x, int y) const;        // transparent black outside the image
+    Rgba At(int x, int y) const;         // transparent black outside the image
     void Set(int x, int y, Rgba color);  // ignored outside the image
 
     // Raw pixels, 4 bytes each, row-major.
