@@ -1,0 +1,20 @@
+// Pocket: crediting keeps the first-arrival order of ids and never drops an entry.
+#include "data/Pocket.h"
+
+namespace Data {
+
+void Pocket::AddResource(const std::string& id, float value) {
+    if (float* amount = _items.TryGet(id)) {
+        *amount += value;
+    } else {
+        _items.TryAdd(id, value);
+    }
+    OnItemChanged.Raise(id);
+}
+
+float Pocket::GetResourceValue(const std::string& id) const {
+    const float* amount = _items.TryGet(id);
+    return amount != nullptr ? *amount : 0.0f;
+}
+
+}  // namespace Data

@@ -1,0 +1,182 @@
+// PlayerPocketService: credits, affordability, all-or-nothing purchases and the per-type
+// count lists rebuilt from the player's pocket.
+#include "services/PlayerPocketService.h"
+
+#include <algorithm>
+
+#include "data/Pocket.h"
+#include "data/Rounding.h"
+#include "entities/GlobalSave.h"
+#include "services/PlayerSavesService.h"
+#include "settings/SettingsService.h"
+
+namespace Services {
+
+PlayerPocketService::PlayerPocketService(const Settings::SettingsService& settingsService,
+                                         PlayerSavesService& savesService)
+    : _resourcesConfig(settingsService.GameResources()), _savesService(savesService) {}
+
+void PlayerPocketService::Init() {
+    Data::Pocket* pocket = PlayerPocket();
+    _pocketSubscription.Reset();
+    _resourcesByType.clear();
+    _resourcesWithCount.clear();
+    if (pocket == nullptr) {
+        return;
+    }
+    _pocketSubscription = pocket->OnItemChanged.Subscribe(
+        [this](const std::string& id) { RebuildResourcesLists(id); });
+
+    std::vector<Settings::ResourceType> typesMet;
+    for (const auto& [id, amount] : pocket->Items()) {
+        Settings::ResourceType type{};
+        if (!FindType(id, type)) {
+            continue;
+        }
+        std::vector<std::string>& ids = IdList(type);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+        }
+        if (std::find(typesMet.begin(), typesMet.end(), type) == typesMet.end()) {
+            typesMet.push_back(type);
+        }
+    }
+    for (const Settings::ResourceType type : typesMet) {
+        RebuildResourceContainers(type);
+    }
+}
+
+void PlayerPocketService::Dispose() {
+    _pocketSubscription.Reset();
+}
+
+void PlayerPocketService::AddResource(const std::string& id, float value) {
+    Data::Pocket* pocket = PlayerPocket();
+    if (pocket == nullptr) {
+        return;
+    }
+    pocket->AddResource(id, value);
+    OnResourceAdded.Raise(id, value);
+}
+
+float PlayerPocketService::GetResource(const std::string& id) const {
+    const Data::Pocket* pocket = PlayerPocket();
+    return pocket != nullptr ? pocket->GetResourceValue(id) : 0.0f;
+}
+
+bool PlayerPocketService::CanBuy(const Data::ResourceDemand& demand) const {
+    if (PlayerPocket() == nullptr) {
+        return false;
+    }
+    return GetResource(demand.Id) >= static_cast<float>(demand.Value);
+}
+
+bool PlayerPocketService::CanBuy(const DemandList& demands) const {
+    if (PlayerPocket() == nullptr) {
+        return false;
+    }
+    for (const Data::ResourceDemand& demand : demands) {
+        if (!CanBuy(demand)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayerPocketService::CanBuy(const DemandList* demands) const {
+    return demands != nullptr && CanBuy(*demands);
+}
+
+bool PlayerPocketService::TryBuy(const Data::ResourceDemand& demand) {
+    if (!CanBuy(demand)) {
+        return false;
+    }
+    SpendResource(demand.Id, demand.Value);
+    return true;
+}
+
+bool PlayerPocketService::TryBuy(const DemandList& demands) {
+    if (!CanBuy(demands)) {
+        return false;
+    }
+    for (const Data::ResourceDemand& demand : demands) {
+        SpendResource(demand.Id, demand.Value);
+    }
+    return true;
+}
+
+bool PlayerPocketService::TryBuy(const DemandList* demands) {
+    return demands != nullptr && TryBuy(*demands);
+}
+
+void PlayerPocketService::SpendResource(const std::string& id, std::int32_t value) {
+    if (Data::Pocket* pocket = PlayerPocket()) {
+        pocket->AddResource(id, -static_cast<float>(value));
+    }
+}
+
+void PlayerPocketService::RebuildResourcesLists(const std::string& id) {
+    Settings::ResourceType type{};
+    if (!FindType(id, type)) {
+        return;  // not in the catalogue: held, but listed under no type
+    }
+    std::vector<std::string>& ids = IdList(type);
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        ids.push_back(id);
+    }
+    RebuildResourceContainers(type);
+}
+
+void PlayerPocketService::RebuildResourceContainers(Settings::ResourceType type) {
+    DemandList& counts = CountList(type);
+    counts.clear();
+    const std::vector<std::string>& ids = IdList(type);
+    const Data::Pocket* pocket = PlayerPocket();
+    for (const std::string& id : ids) {
+        const float amount = pocket != nullptr ? pocket->GetResourceValue(id) : 0.0f;
+        counts.push_back(Data::ResourceDemand{id, Data::FloorToIntSaturated(amount)});
+    }
+    OnResourcesUpdated.Raise(type);
+}
+
+const PlayerPocketService::DemandList* PlayerPocketService::ResourcesWithCount(
+    Settings::ResourceType type) const {
+    const std::unique_ptr<DemandList>* list = _resourcesWithCount.TryGet(type);
+    return list != nullptr ? list->get() : nullptr;
+}
+
+std::vector<Settings::ResourceType> PlayerPocketService::ListedTypes() const {
+    std::vector<Settings::ResourceType> types;
+    for (const auto& [type, list] : _resourcesWithCount) {
+        types.push_back(type);
+    }
+    return types;
+}
+
+Data::Pocket* PlayerPocketService::PlayerPocket() const {
+    Entities::GlobalSave* save = _savesService.GlobalSave();
+    return save != nullptr ? &save->PlayerPocket : nullptr;
+}
+
+bool PlayerPocketService::FindType(const std::string& id, Settings::ResourceType& type) const {
+    const Settings::Resource* resource = _resourcesConfig.TryGet(id);
+    if (resource == nullptr) {
+        return false;
+    }
+    type = resource->ResourceType;
+    return true;
+}
+
+std::vector<std::string>& PlayerPocketService::IdList(Settings::ResourceType type) {
+    return _resourcesByType[type];
+}
+
+PlayerPocketService::DemandList& PlayerPocketService::CountList(Settings::ResourceType type) {
+    std::unique_ptr<DemandList>& list = _resourcesWithCount[type];
+    if (list == nullptr) {
+        list = std::make_unique<DemandList>();
+    }
+    return *list;
+}
+
+}  // namespace Services
