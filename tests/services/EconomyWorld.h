@@ -1,0 +1,92 @@
+// A small economy for tests: the fixture configuration (with assets replaced where a test
+// needs other numbers), an in-memory save, the wallet, research, recipes, the clock on a
+// manual wall clock and the boosts, wired as the game wires them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "core/ManualClock.h"
+#include "core/TimeService.h"
+#include "core/TimeUtility.h"
+#include "core/UpdateService.h"
+#include "services/AbilityService.h"
+#include "services/BoostService.h"
+#include "services/MemorySaveStorage.h"
+#include "services/PlayerPocketService.h"
+#include "services/PlayerSavesService.h"
+#include "services/RecipeService.h"
+#include "settings/FolderAssetSource.h"
+#include "settings/MemoryAssetSource.h"
+#include "settings/SettingsService.h"
+
+namespace EconomyTest {
+
+constexpr std::int64_t T0 = 1'767'000'000;  // the wall clock's start, a Unix second
+
+struct LogLines : Core::ILogSink {
+    std::vector<std::string> lines;
+    void Write(Core::LogLevel, std::string_view line) override { lines.emplace_back(line); }
+};
+
+struct FixedFrameTime : Core::IFrameTime {
+    float delta = 1.0f / 60.0f;
+    float DeltaTime() const override { return delta; }
+};
+
+// The fixture configuration set, as a memory source a test can change asset by asset.
+inline Settings::MemoryAssetSource FixtureAssets() {
+    const Settings::FolderAssetSource folder(std::string(OH_TEST_DATA_DIR) + "/config");
+    return Settings::MemoryAssetSource(folder, Settings::SettingsService::AssetNames());
+}
+
+struct EconomyWorld {
+    explicit EconomyWorld(const Settings::IAssetSource& assets = FixtureAssets())
+        : settings(assets) {}
+
+    // A first launch: a new record (100 "Soft"), the wallet's lists, the clock started at T0.
+    void StartNewGame() {
+        bool isFirstLaunch = false;
+        saves.LoadPlayerData(isFirstLaunch);
+        wallet.Init();
+        clock.Init(updateService, settings.MainGameConfig().MaxInactiveMinutes, saves);
+        clock.SetPreviousTime(0);
+        clock.StartService();
+    }
+
+    Entities::GlobalSave& Save() { return *saves.GlobalSave(); }
+
+    LogLines logLines;
+    Core::Log log{logLines};
+    Core::ManualClock wallClock{T0};
+    Core::TimeUtility timeUtility{wallClock};
+    FixedFrameTime frameTime;
+    Core::UpdateService updateService;
+    Settings::SettingsService settings;
+    Services::MemorySaveStorage storage;
+    Services::PlayerSavesService saves{storage, log};
+    Services::PlayerPocketService wallet{settings, saves};
+    Services::AbilityService abilities{saves, wallet, settings};
+    Services::RecipeService recipes{saves, settings, wallet, log};
+    Core::TimeService clock{timeUtility, frameTime};
+    Services::BoostService boosts{saves, clock, wallet};
+};
+
+// Everything the wallet announced, in order, as text: "updated Ore", "added Wood 2.5".
+struct WalletListener {
+    explicit WalletListener(Services::PlayerPocketService& wallet)
+        : updated(wallet.OnResourcesUpdated.Subscribe([this](Settings::ResourceType type) {
+              heard.push_back("updated " + std::string(Settings::ToName(type)));
+          })),
+          added(wallet.OnResourceAdded.Subscribe([this](const std::string& id, float amount) {
+              heard.push_back("added " + id + " " + fmt::format("{}", amount));
+          })) {}
+
+    std::vector<std::string> heard;
+    Core::Subscription updated;
+    Core::Subscription added;
+};
+
+}  // namespace EconomyTest
