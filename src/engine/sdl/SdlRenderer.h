@@ -1,0 +1,55 @@
+// The renderer on an SDL_Renderer (a window's, or a software one drawing into memory):
+// textures uploaded from our images, triangles through SDL_RenderGeometry.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/IRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace Engine {
+
+class SdlRenderer : public IRenderer {
+public:
+    // Draws with `renderer`, which the caller owns and keeps alive longer than this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureHandle CreateTexture(const Image& image) override;
+    bool UpdateTexture(TextureHandle texture, const Image& image) override;
+    void DestroyTexture(TextureHandle texture) override;
+    void TextureSize(TextureHandle texture, int& width, int& height) const override;
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    void Clear(Rgba color) override;
+    void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    void SetClipRect(const RectInt* rect) override;
+    Image ReadPixels() const override;
+    void Present() override;
+
+    SDL_Renderer* Native() const { return _renderer; }
+    int LiveTextures() const;
+
+private:
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    const Slot* Find(TextureHandle texture) const;
+
+    SDL_Renderer* _renderer;
+    std::vector<Slot> _slots;          // handle id - 1 indexes this
+    std::vector<std::uint32_t> _free;  // ids of released slots, reused first
+    std::vector<SDL_Vertex> _scratch;  // converted vertices of the current call
+};
+
+}  // namespace Engine
