@@ -1,0 +1,40 @@
+// The draw stage for the world: clears the frame, gathers every live sprite and text label in
+// hierarchy order, sorts them by sorting order and draws them as the main camera sees them.
+// The interface kit adds its own draw hook after this one and draws on top.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/IFrameHook.h"
+#include "engine/RenderList.h"
+
+namespace Engine {
+
+class Camera;
+class EngineContext;
+class GameObject;
+class IRenderer;
+class TextCache;
+
+class WorldRenderer : public IFrameHook {
+public:
+    WorldRenderer(EngineContext& context, IRenderer& renderer, TextCache& text);
+
+    void SetBackground(const Color& color) { _background = color; }
+    void RunFrameStage(FrameStage stage) override;
+    // Draws the world now (the draw stage calls this).
+    void Draw();
+    // Quads drawn in the last frame (sprites and labels).
+    int LastDrawCount() const { return _lastCount; }
+
+private:
+    void Gather(GameObject& object, const Camera& camera);
+
+    EngineContext& _context;
+    IRenderer& _renderer;
+    TextCache& _text;
+    RenderList _list;
+    Color _background = Color::Black();
+    int _lastCount = 0;
+};
+
+}  // namespace Engine
