@@ -37,12 +37,10 @@ struct World {
         auto& root = context.GetScene().CreateObject("World");
         for (int i = 0; i < SPRITES; ++i) {
             auto& object = root.CreateChild("Sprite " + std::to_string(i));
-            object.GetTransform().SetPosition(
-                {static_cast<float>(i % 25) * 3.6f - 43.0f, 0.0f,
-                 static_cast<float>(i / 25) * 4.5f - 43.0f});
-            object.GetTransform().SetRotation(
-                Engine::Quaternion::Euler(90.0f - static_cast<float>(i % 7) * 10.0f, 0.0f,
-                                          static_cast<float>(i) * 13.0f));
+            object.GetTransform().SetPosition({static_cast<float>(i % 25) * 3.6f - 43.0f, 0.0f,
+                                               static_cast<float>(i / 25) * 4.5f - 43.0f});
+            object.GetTransform().SetRotation(Engine::Quaternion::Euler(
+                90.0f - static_cast<float>(i % 7) * 10.0f, 0.0f, static_cast<float>(i) * 13.0f));
             Engine::Sprite sprite;
             sprite.size = {3.0f, 3.0f};
             object.AddComponent<Engine::SpriteRenderer>(sprite).SetColor(
@@ -53,9 +51,8 @@ struct World {
         }
         for (int i = 0; i < LABELS; ++i) {
             auto& object = root.CreateChild("Label " + std::to_string(i));
-            object.GetTransform().SetPosition(
-                {static_cast<float>(i % 10) * 9.0f - 40.0f, 1.0f,
-                 static_cast<float>(i / 10) * 18.0f - 40.0f});
+            object.GetTransform().SetPosition({static_cast<float>(i % 10) * 9.0f - 40.0f, 1.0f,
+                                               static_cast<float>(i / 10) * 18.0f - 40.0f});
             object.GetTransform().SetRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
             object.AddComponent<Engine::TextLabel>(std::to_string(1000 + i * 37) + "K")
                 .SetFontSize(2.0f);

@@ -36,7 +36,8 @@ class WorldPicture : public testing::Test {
 protected:
     WorldPicture()
         : canvas(SIDE, SIDE),
-          fonts(Engine::SdlTextRasterizer::DEJAVU_SANS, Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD) {}
+          fonts(Engine::SdlTextRasterizer::DEJAVU_SANS,
+                Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD) {}
 
     void SetUp() override {
         ASSERT_TRUE(canvas.Ready()) << canvas.Error();
