@@ -10,6 +10,7 @@
 
 #include "engine/IApplication.h"
 #include "engine/Input.h"
+#include "engine/NoDisplay.h"
 #include "engine/TempFolder.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -34,6 +35,7 @@ public:
 };
 
 Engine::SdlWindow::Options Portrait() {
+    UseNoDisplay();
     Engine::SdlWindow::Options options;
     options.title = "test";
     options.width = 90;
