@@ -1,6 +1,8 @@
 // Component: the lifecycle state machine behind Awake, OnEnable, OnDisable and OnDestroy.
 #include "engine/Component.h"
 
+#include <utility>
+
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -21,6 +23,21 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     Sync();
+}
+
+CoroutineHandle Component::StartCoroutine(Coroutine coroutine) {
+    if (_destroyed || !_gameObject->ActiveInHierarchy()) {
+        return {};  // `coroutine` is dropped unstarted
+    }
+    return Context().Coroutines().Start(*this, std::move(coroutine));
+}
+
+void Component::StopCoroutine(CoroutineHandle handle) {
+    Context().Coroutines().Stop(handle);
+}
+
+void Component::StopAllCoroutines() {
+    Context().Coroutines().StopAll(*this);
 }
 
 void Component::Sync() {

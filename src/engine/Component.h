@@ -10,6 +10,8 @@
 
 #include <cstddef>
 
+#include "engine/Coroutine.h"
+
 namespace Engine {
 
 class EngineContext;
@@ -34,6 +36,13 @@ public:
     // True between OnEnable and OnDisable: enabled, on an object active in the hierarchy.
     bool IsActiveAndEnabled() const { return _live; }
     bool HasStarted() const { return _started; }
+
+    // Runs `coroutine` up to its first wait, at once, and then in the frame's coroutine step.
+    // It stops when the object is deactivated or destroyed (not when only this component is
+    // disabled). On an object inactive in the hierarchy nothing runs and the handle is empty.
+    CoroutineHandle StartCoroutine(Coroutine coroutine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
 
 protected:
     virtual void Awake() {}

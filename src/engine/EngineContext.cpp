@@ -24,6 +24,7 @@ void EngineContext::Frame(float unscaledSeconds) {
     _scene.RunStarts();
     RunFixedSteps();
     _scene.RunUpdate();
+    _coroutines.ResumeWaiting();
     _scene.RunLateUpdate();
     _scene.FlushDestroyed();
     RunHooks(FrameStage::Draw);
@@ -68,7 +69,9 @@ void EngineContext::RunFixedSteps() {
     }
 }
 
-void EngineContext::ComponentStopped(Component& /*component*/) {}
+void EngineContext::ComponentStopped(Component& component) {
+    _coroutines.StopAll(component);
+}
 
 void EngineContext::ObjectDestroyed(GameObject& /*object*/) {}
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/CoroutineScheduler.h"
 #include "engine/EngineTime.h"
 #include "engine/IFrameHook.h"
 #include "engine/Random.h"
@@ -48,6 +49,7 @@ public:
     EngineTime& Time() { return _time; }
     const EngineTime& Time() const { return _time; }
     Random& GetRandom() { return _random; }
+    CoroutineScheduler& Coroutines() { return _coroutines; }
     Scene& GetScene() { return _scene; }
     const Scene& GetScene() const { return _scene; }
 
@@ -65,6 +67,7 @@ private:
 
     EngineTime _time;
     Random _random;
+    CoroutineScheduler _coroutines{_time};
     double _fixedTime = 0.0;
     std::vector<IFrameHook*> _inputHooks;
     std::vector<IFrameHook*> _drawHooks;
