@@ -56,8 +56,8 @@ private:
 };
 
 // Resumes on the first frame at which `seconds` of game time have passed (within 10 us, so
-// that frames adding up to the wait end it), never in the
-// frame that began the wait. With the time scale at 0 it waits.
+// that frames adding up to the wait end it), never in the frame that began the wait. With the
+// time scale at 0 it waits.
 struct WaitSeconds {
     explicit WaitSeconds(float seconds) : _seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
