@@ -25,6 +25,7 @@ void EngineContext::Frame(float unscaledSeconds) {
     RunFixedSteps();
     _scene.RunUpdate();
     _coroutines.ResumeWaiting();
+    _tweens.Advance();
     _scene.RunLateUpdate();
     _scene.FlushDestroyed();
     RunHooks(FrameStage::Draw);
@@ -73,6 +74,8 @@ void EngineContext::ComponentStopped(Component& component) {
     _coroutines.StopAll(component);
 }
 
-void EngineContext::ObjectDestroyed(GameObject& /*object*/) {}
+void EngineContext::ObjectDestroyed(GameObject& object) {
+    _tweens.KillLinked(object);
+}
 
 }  // namespace Engine

@@ -22,6 +22,7 @@
 #include "engine/IFrameHook.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/TweenManager.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ public:
     const EngineTime& Time() const { return _time; }
     Random& GetRandom() { return _random; }
     CoroutineScheduler& Coroutines() { return _coroutines; }
+    TweenManager& Tweens() { return _tweens; }
     Scene& GetScene() { return _scene; }
     const Scene& GetScene() const { return _scene; }
 
@@ -68,6 +70,7 @@ private:
     EngineTime _time;
     Random _random;
     CoroutineScheduler _coroutines{_time};
+    TweenManager _tweens{_time};
     double _fixedTime = 0.0;
     std::vector<IFrameHook*> _inputHooks;
     std::vector<IFrameHook*> _drawHooks;

@@ -57,6 +57,46 @@ TEST(FrameOrder, InputFirstThenStartFixedUpdateLateDestroyAndDrawLast) {
     EXPECT_EQ(log, (Log{"draw"}));
 }
 
+// Starts a coroutine that notes every frame and a tween that notes every write.
+class Ticker : public Engine::Component {
+public:
+    explicit Ticker(Log& log) : _log(log) {}
+
+protected:
+    void Start() override {
+        StartCoroutine(EveryFrame());
+        Context().Tweens().To([] { return 0.0f; }, [this](float) { _log.push_back("tween"); }, 1.0f,
+                              10.0f);
+    }
+    void Update() override { _log.push_back("update"); }
+    void LateUpdate() override { _log.push_back("late"); }
+
+private:
+    Engine::Coroutine EveryFrame() {
+        for (;;) {
+            co_await Engine::WaitFrame();
+            _log.push_back("coroutine");
+        }
+    }
+
+    Log& _log;
+};
+
+TEST(FrameOrder, CoroutinesResumeAfterUpdateAndTweensAdvanceBeforeLateUpdate) {
+    Log log;
+    Engine::EngineContext context;
+    Hook hook(log);
+    context.AddFrameHook(Engine::FrameStage::Input, hook);
+    context.AddFrameHook(Engine::FrameStage::Draw, hook);
+    context.GetScene().CreateObject("Ticker").AddComponent<Ticker>(log);
+    context.Frame(0.01f);
+    EXPECT_EQ(log, (Log{"input", "update", "late", "draw"}))
+        << "what Start began waits for the next frame";
+    log.clear();
+    context.Frame(0.01f);
+    EXPECT_EQ(log, (Log{"input", "update", "coroutine", "tween", "late", "draw"}));
+}
+
 TEST(FrameOrder, FixedStepsCatchUpWithGameTime) {
     Log log;
     Engine::EngineContext context;
