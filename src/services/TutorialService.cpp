@@ -1,0 +1,124 @@
+// The tutorial's step, its transitions and rewards.
+#include "services/TutorialService.h"
+
+#include "entities/GlobalSave.h"
+#include "services/AbilityService.h"
+#include "services/PlayerPocketService.h"
+#include "services/PlayerSavesService.h"
+#include "settings/SettingsService.h"
+#include "settings/StaticNames.h"
+
+namespace Services {
+
+namespace {
+
+constexpr int32_t WORKSHOP_ABILITY = 6;
+constexpr int32_t RECYCLING_ABILITY = 5;
+
+}  // namespace
+
+TutorialService::TutorialService(PlayerSavesService& savesService,
+                                 PlayerPocketService& playerPocketService,
+                                 const Settings::SettingsService& settingsService,
+                                 IWindowCloser& windows, AbilityService& abilityService,
+                                 IDelayedCalls& delayedCalls)
+    : _savesService(savesService),
+      _playerPocketService(playerPocketService),
+      _settingsService(settingsService),
+      _windows(windows),
+      _abilityService(abilityService),
+      _delayedCalls(delayedCalls) {
+    const int32_t reward = static_cast<int32_t>(STEP_REWARD);
+    _softReward.Set(1, reward);
+    _softReward.Set(2, reward);
+    _softReward.Set(3, reward);
+    _softReward.Set(5, reward);
+    _saveLoadedSubscription = _savesService.OnSaveLoaded.Subscribe([this] { UpdateParameters(); });
+    _rewardSubscription =
+        OnNextTutorialStep.Subscribe([this](int32_t softCount) { PayReward(softCount); });
+    _abilitySubscription =
+        _abilityService.OnAddedAbility.Subscribe([this](int32_t id) { AbilityAddedHandler(id); });
+}
+
+int32_t TutorialService::TutorialStep() const {
+    const Entities::GlobalSave* save = _savesService.GlobalSave();
+    return save != nullptr ? save->TutorialStep : 0;
+}
+
+const Settings::TutorialSettings& TutorialService::Config() const {
+    return _settingsService.TutorialConfig();
+}
+
+void TutorialService::SetTutorialStep(int32_t stepValue) {
+    Entities::GlobalSave* save = _savesService.GlobalSave();
+    if (save == nullptr || stepValue <= save->TutorialStep) {
+        return;
+    }
+    const int32_t* reward = _softReward.TryGet(save->TutorialStep);
+    save->TutorialStep = stepValue;
+    OnNextTutorialStep.Raise(reward != nullptr ? *reward : 0);
+}
+
+void TutorialService::ShowWrapEffect() {
+    if (_wrapEffectPending) {
+        return;  // the step already rises when the first timer ends
+    }
+    _wrapEffectPending = true;
+    _wrapEffectTimer = _delayedCalls.CallAfter(WRAP_EFFECT_DELAY, [this] {
+        _wrapEffectPending = false;
+        SetTutorialStep(1);
+    });
+}
+
+void TutorialService::UpgradePlanet() {
+    SetTutorialStep(3);
+    _playerPocketService.AddResource(Settings::StaticNames::Wood, UPGRADE_WOOD);
+}
+
+void TutorialService::SellResources() { SetTutorialStep(4); }
+
+void TutorialService::GetTaskReward() {
+    if (TutorialStep() == LAST_GUIDED_STEP) {
+        _windows.CloseWindow();
+    }
+    SetTutorialStep(6);
+}
+
+void TutorialService::ClickBenchButton() {
+    const int32_t step = TutorialStep();
+    if (step == 7) {
+        SetTutorialStep(8);
+    } else if (step == 9) {
+        SetTutorialStep(10);
+    }
+}
+
+void TutorialService::HalfStep() {
+    const Settings::SingleTutorialSettings* step = Config().FindStep(TutorialStep());
+    if (step != nullptr && step->HasSecondText) {
+        OnTutorialHalfStep.Raise();
+    }
+}
+
+void TutorialService::PayReward(int32_t softCount) {
+    _playerPocketService.AddResource(Settings::StaticNames::Soft, static_cast<float>(softCount));
+}
+
+void TutorialService::AbilityAddedHandler(int32_t id) {
+    if (id == WORKSHOP_ABILITY) {
+        SetTutorialStep(7);
+    } else if (id == RECYCLING_ABILITY) {
+        SetTutorialStep(9);
+    }
+}
+
+void TutorialService::UpdateParameters() { OnTutorialStepUpdated.Raise(); }
+
+void TutorialService::Dispose() {
+    _saveLoadedSubscription.Reset();
+    _rewardSubscription.Reset();
+    _abilitySubscription.Reset();
+    _wrapEffectTimer.Reset();
+}
+
+}  // namespace Services
