@@ -1,4 +1,4 @@
-// Rounding: saturating floor into a 32-bit int.
+// Rounding: saturating floor into a 32-bit int, and rounding with midpoints to even.
 #include "data/Rounding.h"
 
 #include <cmath>
@@ -18,6 +18,16 @@ std::int32_t FloorToIntSaturated(double value) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(floored);
+}
+
+double RoundHalfToEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double rounded = below + 1.0;
+    if (fraction < 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) == 0.0)) {
+        rounded = below;
+    }
+    return std::copysign(rounded, value);  // a zero keeps the sign of what was rounded
 }
 
 }  // namespace Data

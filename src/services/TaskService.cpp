@@ -104,8 +104,7 @@ void TaskService::CloseTask(ActiveTask& active) {
     auto isActive = [&active](const std::unique_ptr<ActiveTask>& task) {
         return task.get() == &active;
     };
-    if (IsClosing(&active) ||
-        std::none_of(_currentTasks.begin(), _currentTasks.end(), isActive)) {
+    if (IsClosing(&active) || std::none_of(_currentTasks.begin(), _currentTasks.end(), isActive)) {
         return;
     }
     _closing.push_back(&active);

@@ -77,8 +77,8 @@ public:
     void WriteCurrenTaskToSave() override;
     void Dispose();  // stops following the three events
 
-    Core::Event<> OnCurrentTasksStatusUpdated;          // the list or a progress changed
-    Core::Event<const ActiveTask&> OnTaskCompleted;     // a claimed task was closed
+    Core::Event<> OnCurrentTasksStatusUpdated;       // the list or a progress changed
+    Core::Event<const ActiveTask&> OnTaskCompleted;  // a claimed task was closed
 
 private:
     bool IsFinished(const ActiveTask& task) const;

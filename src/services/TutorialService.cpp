@@ -75,7 +75,9 @@ void TutorialService::UpgradePlanet() {
     _playerPocketService.AddResource(Settings::StaticNames::Wood, UPGRADE_WOOD);
 }
 
-void TutorialService::SellResources() { SetTutorialStep(4); }
+void TutorialService::SellResources() {
+    SetTutorialStep(4);
+}
 
 void TutorialService::GetTaskReward() {
     if (TutorialStep() == LAST_GUIDED_STEP) {
@@ -112,7 +114,9 @@ void TutorialService::AbilityAddedHandler(int32_t id) {
     }
 }
 
-void TutorialService::UpdateParameters() { OnTutorialStepUpdated.Raise(); }
+void TutorialService::UpdateParameters() {
+    OnTutorialStepUpdated.Raise();
+}
 
 void TutorialService::Dispose() {
     _saveLoadedSubscription.Reset();

@@ -23,10 +23,10 @@ class AbilityService;
 
 class TutorialService {
 public:
-    static constexpr int32_t LAST_GUIDED_STEP = 5;  // the tutorial is complete above it
+    static constexpr int32_t LAST_GUIDED_STEP = 5;    // the tutorial is complete above it
     static constexpr float WRAP_EFFECT_DELAY = 2.0f;  // seconds after the ship's arrival
-    static constexpr float UPGRADE_WOOD = 5.0f;      // "Wood" given for every planet upgrade
-    static constexpr float STEP_REWARD = 100.0f;     // "Soft" for leaving steps 1, 2, 3 and 5
+    static constexpr float UPGRADE_WOOD = 5.0f;       // "Wood" given for every planet upgrade
+    static constexpr float STEP_REWARD = 100.0f;      // "Soft" for leaving steps 1, 2, 3 and 5
 
     // Follows the save service's OnSaveLoaded, its own OnNextTutorialStep (to pay rewards,
     // before any other listener) and the ability service's OnAddedAbility, in that order.
@@ -46,10 +46,10 @@ public:
     void SetTutorialStep(int32_t stepValue);
 
     // Reports of the player's actions.
-    void ShowWrapEffect();  // the ship has arrived: step 1 after WRAP_EFFECT_DELAY game seconds
-    void UpgradePlanet();   // step 3; and 5 "Wood" after every upgrade, all game long
-    void SellResources();   // step 4
-    void GetTaskReward();   // at step 5 closes every window first; step 6
+    void ShowWrapEffect();    // the ship has arrived: step 1 after WRAP_EFFECT_DELAY game seconds
+    void UpgradePlanet();     // step 3; and 5 "Wood" after every upgrade, all game long
+    void SellResources();     // step 4
+    void GetTaskReward();     // at step 5 closes every window first; step 6
     void ClickBenchButton();  // 7 to 8 and 9 to 10; nothing at other steps
     // Raises OnTutorialHalfStep when the current step has a second text.
     void HalfStep();
@@ -59,14 +59,14 @@ public:
     void OpenSecondBench() { SetTutorialStep(9); }
     void ClickSecondBench() { SetTutorialStep(11); }
 
-    void PayReward(int32_t softCount);       // handler of the service's own OnNextTutorialStep
-    void AbilityAddedHandler(int32_t id);    // 6 leads to step 7, 5 to step 9
-    void UpdateParameters();                 // on save loaded: raises OnTutorialStepUpdated
-    void Dispose();                          // stops following the three events
+    void PayReward(int32_t softCount);     // handler of the service's own OnNextTutorialStep
+    void AbilityAddedHandler(int32_t id);  // 6 leads to step 7, 5 to step 9
+    void UpdateParameters();               // on save loaded: raises OnTutorialStepUpdated
+    void Dispose();                        // stops following the three events
 
-    Core::Event<> OnTutorialStepUpdated;     // a record was loaded: show its step
+    Core::Event<> OnTutorialStepUpdated;      // a record was loaded: show its step
     Core::Event<int32_t> OnNextTutorialStep;  // the step rose; the "Soft" paid for the one left
-    Core::Event<> OnTutorialHalfStep;        // show the current step's second text
+    Core::Event<> OnTutorialHalfStep;         // show the current step's second text
 
 private:
     PlayerSavesService& _savesService;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/Rounding.h"
 #include "services/ProgressTexts.h"
 
 namespace UIBasics {
@@ -25,16 +26,6 @@ constexpr int32_t SECONDS_PER_MINUTE = 60;
 constexpr int32_t MINUTES_PER_HOUR = 60;
 // Beyond this a double has no fraction left to round (and scaling by 100 could overflow).
 constexpr double ROUND_LIMIT = 1e16;
-
-double RoundHalfToEven(double value) {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below + 1.0;
-    if (fraction < 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) == 0.0)) {
-        rounded = below;
-    }
-    return std::copysign(rounded, value);  // -0.4 rounds to -0, as the runtime's Round does
-}
 
 std::string IconPrefix(int32_t iconIndex) {
     if (iconIndex == UiUtils::NO_ICON) {
@@ -86,7 +77,7 @@ double UiUtils::RoundToTwoDecimals(double value) {
     if (!(std::fabs(value) < ROUND_LIMIT)) {
         return value;  // also NaN and the infinities
     }
-    return RoundHalfToEven(value * 100.0) / 100.0;
+    return Data::RoundHalfToEven(value * 100.0) / 100.0;
 }
 
 std::string UiUtils::FormatGeneral(double value) {
