@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "engine/AudioSource.h"
 #include "engine/IApplication.h"
 #include "engine/Input.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace {
 
@@ -57,6 +59,21 @@ TEST(HeadlessLoop, EndsWhenTheGameOrTheQuitNoticeSaysSo) {
     EXPECT_EQ(second.Run(5), 0);
     EXPECT_EQ(other.notices,
               (std::vector<LifecycleEvent>{LifecycleEvent::Paused, LifecycleEvent::Quit}));
+}
+
+TEST(HeadlessLoop, MovesTheSilentSoundDeviceOnWithEachStep) {
+    Recording game;
+    Engine::RecordingAudioBackend audio;
+    Engine::HeadlessLoop loop(game, 0.1f);
+    loop.SetAudio(&audio);
+    Engine::AudioSource source(audio);
+    // A quarter-second clip: still sounding after two steps, over after three.
+    source.PlayOneShot(
+        std::make_shared<Engine::AudioClip>("coin", 1000, 1, std::vector<std::int16_t>(250, 0)));
+    loop.Run(2);
+    EXPECT_TRUE(source.IsPlaying());
+    loop.Step();
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/IApplication.h"
 #include "engine/Input.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace Engine {
 
@@ -29,6 +30,9 @@ bool HeadlessLoop::Step() {
     ++_frames;
     if (!_application.Frame(_step)) {
         _ended = true;
+    }
+    if (_audio != nullptr) {
+        _audio->Advance(_step);
     }
     return !_ended;
 }

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class IApplication;
+class RecordingAudioBackend;
 
 class HeadlessLoop {
 public:
@@ -18,6 +19,8 @@ public:
     explicit HeadlessLoop(IApplication& application, float stepSeconds = DEFAULT_STEP);
 
     float StepSeconds() const { return _step; }
+    // The silent sound device to move on by each step, so one-shots end with their clips.
+    void SetAudio(RecordingAudioBackend* audio) { _audio = audio; }
     // Queues a pointer event for the next frame.
     void Push(const InputEvent& event) { _pending.push_back(event); }
     // Tells the game at once (a lifecycle notice comes between frames).
@@ -32,6 +35,7 @@ private:
     IApplication& _application;
     float _step;
     std::vector<InputEvent> _pending;
+    RecordingAudioBackend* _audio = nullptr;
     long long _frames = 0;
     bool _ended = false;
 };

@@ -37,6 +37,7 @@ bool SdlLoop::Step() {
         _quit = true;
         return false;
     }
+    _window.Renderer()->Present();  // the frame's draw hooks have drawn into the back buffer
 #ifndef __EMSCRIPTEN__
     // A browser paces frames itself and must never be made to wait.
     if (!_window.Vsync()) {

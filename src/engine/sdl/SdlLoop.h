@@ -1,5 +1,6 @@
 // The desktop loop: each step drains SDL's events into the game's touch list and lifecycle
-// handler, runs one frame and keeps to 60 frames a second when the display does not pace us.
+// handler, runs one frame, presents what it drew and keeps to 60 frames a second when the
+// display does not pace us.
 // A browser build calls Step from its own per-frame callback instead of Run.
 #pragma once
 

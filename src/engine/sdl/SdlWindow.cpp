@@ -9,6 +9,8 @@ SdlWindow::SdlWindow(const Options& options) {
     // We map the mouse and fingers ourselves; SDL's own mapping would count a tap twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The game is laid out for portrait; a phone must not turn it on its side.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             _error = SDL_GetError();
