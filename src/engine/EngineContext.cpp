@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
+
 namespace Engine {
 
 namespace {
@@ -26,6 +28,7 @@ void EngineContext::Frame(float unscaledSeconds) {
     _scene.RunUpdate();
     _coroutines.ResumeWaiting();
     _tweens.Advance();
+    AdvanceAnimators();
     _scene.RunLateUpdate();
     _scene.FlushDestroyed();
     RunHooks(FrameStage::Draw);
@@ -67,6 +70,39 @@ void EngineContext::RunFixedSteps() {
     while (_fixedTime + EngineTime::FIXED_DELTA_TIME <= now) {
         _fixedTime += EngineTime::FIXED_DELTA_TIME;
         _scene.RunFixedUpdate();
+    }
+}
+
+void EngineContext::RegisterAnimator(Animator& animator) {
+    if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) {
+        _animators.push_back(&animator);
+    }
+}
+
+void EngineContext::UnregisterAnimator(Animator& animator) {
+    auto it = std::find(_animators.begin(), _animators.end(), &animator);
+    if (it == _animators.end()) {
+        return;
+    }
+    if (_animating > 0) {
+        *it = nullptr;
+    } else {
+        _animators.erase(it);
+    }
+}
+
+void EngineContext::AdvanceAnimators() {
+    ++_animating;
+    const float delta = _time.DeltaTime();
+    const std::size_t count = _animators.size();  // those enabled during the step wait
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Animator* animator = _animators[i]) {
+            animator->Advance(delta);
+        }
+    }
+    if (--_animating == 0) {
+        _animators.erase(std::remove(_animators.begin(), _animators.end(), nullptr),
+                         _animators.end());
     }
 }
 

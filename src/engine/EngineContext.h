@@ -26,6 +26,7 @@
 
 namespace Engine {
 
+class Animator;
 class Component;
 
 class EngineContext {
@@ -56,12 +57,16 @@ public:
     const Scene& GetScene() const { return _scene; }
 
 private:
+    friend class Animator;
     friend class Component;
     friend class GameObject;
     friend class Scene;
 
     void RunHooks(FrameStage stage);
     void RunFixedSteps();
+    void RegisterAnimator(Animator& animator);
+    void UnregisterAnimator(Animator& animator);
+    void AdvanceAnimators();
     // A component's object left the hierarchy's active part or is being destroyed.
     void ComponentStopped(Component& component);
     // `object` is about to be freed; nothing may keep writing to it.
@@ -72,6 +77,8 @@ private:
     CoroutineScheduler _coroutines{_time};
     TweenManager _tweens{_time};
     double _fixedTime = 0.0;
+    std::vector<Animator*> _animators;  // live ones; nullptr where one left during the step
+    int _animating = 0;
     std::vector<IFrameHook*> _inputHooks;
     std::vector<IFrameHook*> _drawHooks;
     Scene _scene;  // last: destroyed first, while everything it may call still exists
