@@ -136,6 +136,13 @@ bool KeyValueStore::Save() const {
         std::filesystem::remove(temporary, error);
         return false;
     }
+    // The rename itself lives in the folder: flush it too, or a power cut may undo it.
+    const std::filesystem::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }
 

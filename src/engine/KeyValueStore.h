@@ -13,6 +13,9 @@ namespace Engine {
 
 class KeyValueStore {
 public:
+    // The file's name in the data folder.
+    static constexpr const char* FILE_NAME = "preferences.kv";
+
     // Reads `file` when it exists; a missing or unreadable file starts an empty store.
     explicit KeyValueStore(std::filesystem::path file);
 

@@ -6,12 +6,14 @@
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/IPointerHandler.h"
+#include "engine/IRenderer.h"
 #include "engine/Input.h"
 
 namespace Engine {
 
-PointerDispatcher::PointerDispatcher(EngineContext& context, const Input& input)
-    : _context(context), _input(input) {}
+PointerDispatcher::PointerDispatcher(EngineContext& context, const Input& input,
+                                     const IRenderer* screen)
+    : _context(context), _input(input), _screen(screen) {}
 
 void PointerDispatcher::RunFrameStage(FrameStage stage) {
     if (stage != FrameStage::Input) {
@@ -35,9 +37,12 @@ void PointerDispatcher::RunFrameStage(FrameStage stage) {
 }
 
 Collider* PointerDispatcher::ColliderUnderPointer() {
-    const Camera* camera = Camera::FindMain(_context.GetScene());
+    Camera* camera = Camera::FindMain(_context.GetScene());
     if (camera == nullptr) {
         return nullptr;
+    }
+    if (_screen != nullptr) {
+        camera->SetScreenSize(_screen->OutputWidth(), _screen->OutputHeight());
     }
     const Ray ray = camera->ScreenPointToRay(_input.PointerPosition());
     CollectColliders();

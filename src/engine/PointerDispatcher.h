@@ -12,6 +12,7 @@ namespace Engine {
 
 class Collider;
 class EngineContext;
+class IRenderer;
 class Input;
 
 class PointerDispatcher : public IFrameHook {
@@ -19,7 +20,11 @@ public:
     // How far below the camera a tap can reach, world units.
     static constexpr float MAX_DISTANCE = 1000.0f;
 
-    PointerDispatcher(EngineContext& context, const Input& input);
+    // `screen`, when given, sizes the camera before each ray (the draw stage does so too, but
+    // only after the frame's input: without it a tap on the very first frame would be mapped
+    // with the camera's default frame size).
+    PointerDispatcher(EngineContext& context, const Input& input,
+                      const IRenderer* screen = nullptr);
 
     void RunFrameStage(FrameStage stage) override;
 
@@ -33,6 +38,7 @@ private:
 
     EngineContext& _context;
     const Input& _input;
+    const IRenderer* _screen;
     std::vector<Collider*> _colliders;  // scratch
 };
 

@@ -12,6 +12,7 @@
 #include "engine/EngineContext.h"
 #include "engine/IPointerHandler.h"
 #include "engine/Input.h"
+#include "engine/headless/OffscreenCanvas.h"
 
 namespace {
 
@@ -95,6 +96,27 @@ TEST_F(Taps, OutsideEveryColliderOrWithoutACameraNothingHears) {
     Frame({{Type::FingerDown, 1, {50, 100}}});
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(dispatcher.ColliderUnderPointer(), nullptr);
+}
+
+TEST(TapsOnTheFirstFrame, UseTheFramesSizeBeforeAnythingWasDrawn) {
+    Engine::OffscreenCanvas screen(100, 200);
+    ASSERT_TRUE(screen.Ready());
+    Engine::EngineContext context;
+    Engine::Input input;
+    Engine::PointerDispatcher dispatcher(context, input, screen.Renderer());
+    context.AddFrameHook(Engine::FrameStage::Input, dispatcher);
+    auto& rig = context.GetScene().CreateObject("Camera");
+    rig.GetTransform().SetPosition({0, 50, 0});
+    rig.AddComponent<Engine::Camera>().SetOrthographicSize(10.0f);  // frame size never set
+    auto& planet = context.GetScene().CreateObject("Planet");
+    planet.AddComponent<Engine::CircleCollider>(1.0f);
+    std::vector<std::string> log;
+    planet.AddComponent<Recorder>(log);
+
+    input.BeginFrame();
+    input.Feed({Type::FingerDown, 1, {50, 100}});  // the centre of a 100 × 200 frame
+    context.Frame(1.0f / 60.0f);
+    EXPECT_EQ(log, std::vector<std::string>{"Planet down"});
 }
 
 }  // namespace
