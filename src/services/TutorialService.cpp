@@ -28,11 +28,10 @@ TutorialService::TutorialService(PlayerSavesService& savesService,
       _windows(windows),
       _abilityService(abilityService),
       _delayedCalls(delayedCalls) {
-    const int32_t reward = static_cast<int32_t>(STEP_REWARD);
-    _softReward.Set(1, reward);
-    _softReward.Set(2, reward);
-    _softReward.Set(3, reward);
-    _softReward.Set(5, reward);
+    _softReward.Set(1, STEP_REWARD);
+    _softReward.Set(2, STEP_REWARD);
+    _softReward.Set(3, STEP_REWARD);
+    _softReward.Set(5, STEP_REWARD);
     _saveLoadedSubscription = _savesService.OnSaveLoaded.Subscribe([this] { UpdateParameters(); });
     _rewardSubscription =
         OnNextTutorialStep.Subscribe([this](int32_t softCount) { PayReward(softCount); });

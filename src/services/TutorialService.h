@@ -26,7 +26,7 @@ public:
     static constexpr int32_t LAST_GUIDED_STEP = 5;    // the tutorial is complete above it
     static constexpr float WRAP_EFFECT_DELAY = 2.0f;  // seconds after the ship's arrival
     static constexpr float UPGRADE_WOOD = 5.0f;       // "Wood" given for every planet upgrade
-    static constexpr float STEP_REWARD = 100.0f;      // "Soft" for leaving steps 1, 2, 3 and 5
+    static constexpr int32_t STEP_REWARD = 100;       // "Soft" for leaving steps 1, 2, 3 and 5
 
     // Follows the save service's OnSaveLoaded, its own OnNextTutorialStep (to pay rewards,
     // before any other listener) and the ability service's OnAddedAbility, in that order.
