@@ -143,6 +143,9 @@ bool KeyValueStore::Save() const {
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    if (_afterWrite) {
+        _afterWrite();
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     bool DeleteKey(std::string_view key);
 
     const std::filesystem::path& File() const { return _file; }
+    // Called after every successful write (a browser build flushes its storage there).
+    void SetAfterWrite(std::function<void()> afterWrite) { _afterWrite = std::move(afterWrite); }
 
 private:
     void Load();
@@ -36,6 +39,7 @@ private:
         std::string_view key) const;
 
     std::filesystem::path _file;
+    std::function<void()> _afterWrite;
     std::vector<std::pair<std::string, std::int32_t>> _entries;  // in the order keys arrived
 };
 

@@ -12,7 +12,8 @@ namespace Engine {
 FontStyle TextLabel::RasterStyle(const Camera& camera) const {
     const float pixels = _fontSize * camera.PixelsPerUnit();
     const int stepped = static_cast<int>(std::lround(pixels / RASTER_STEP)) * RASTER_STEP;
-    return {std::max(stepped, RASTER_STEP), _bold};
+    // Clamped as the rasteriser clamps, so the quad is sized for the pixels really drawn.
+    return {std::clamp(stepped, FontStyle::MIN_PIXEL_SIZE, FontStyle::MAX_PIXEL_SIZE), _bold};
 }
 
 std::array<Vertex, 4> TextLabel::Project(const Camera& camera, const FontStyle& style, int width,

@@ -61,8 +61,16 @@ TEST(KeyValueStore, AFailedWriteKeepsTheValueInMemoryAndReportsIt) {
     // The store's file is a folder: it cannot be replaced by a file.
     std::filesystem::create_directories(folder.Path() / "prefs");
     KeyValueStore store(folder.Path() / "prefs");
+    int flushes = 0;
+    store.SetAfterWrite([&flushes] { ++flushes; });
     EXPECT_FALSE(store.SetInt("MusicEnabled", 1));
     EXPECT_EQ(store.GetInt("MusicEnabled"), 1);
+    EXPECT_EQ(flushes, 0);  // nothing was written, so nothing to flush
+
+    KeyValueStore good(folder.Path() / "other");
+    good.SetAfterWrite([&flushes] { ++flushes; });
+    EXPECT_TRUE(good.SetInt("MusicEnabled", 1));
+    EXPECT_EQ(flushes, 1);
 }
 
 TEST(DataFolder, TheOverrideWinsAndFileNamesStayInside) {

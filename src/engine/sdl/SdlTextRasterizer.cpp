@@ -10,13 +10,10 @@ namespace Engine {
 
 namespace {
 
-// Sizes outside this range are clamped: a label cannot ask the font engine for a 0 px or a
-// 5000 px font.
-constexpr int MIN_PIXEL_SIZE = 4;
-constexpr int MAX_PIXEL_SIZE = 512;
-
+// A label cannot ask the font engine for a 0 px or a 5000 px font.
 FontStyle Clamped(const FontStyle& style) {
-    return {std::clamp(style.pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE), style.bold};
+    return {std::clamp(style.pixelSize, FontStyle::MIN_PIXEL_SIZE, FontStyle::MAX_PIXEL_SIZE),
+            style.bold};
 }
 
 }  // namespace
