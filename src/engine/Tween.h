@@ -1,5 +1,6 @@
 // A handle on a tween, a sequence or a delayed call of a TweenManager. Copies name the same
-// tween; a handle on a killed tween is inert (every call does nothing, queries say "dead").
+// tween; a handle on a killed tween, or on one whose manager is gone, is inert (every call
+// does nothing, queries say "dead"), so services may keep handles past the engine's life.
 //
 // Tweens play from the frame after they are made, in game time, with out-quad easing unless
 // told otherwise; they are killed on completion unless SetAutoKill(false). A sequence places
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Easing.h"
 
@@ -56,10 +58,12 @@ public:
 
 private:
     friend class TweenManager;
-    Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
-        : _manager(manager), _slot(slot), _generation(generation) {}
+    Tween(std::shared_ptr<TweenManager* const> manager, std::uint32_t slot,
+          std::uint32_t generation);
+    TweenManager* Manager() const;  // nullptr once the manager is gone
 
-    TweenManager* _manager = nullptr;
+    // Shared with the manager, which clears it when it is destroyed.
+    std::shared_ptr<TweenManager* const> _manager;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };

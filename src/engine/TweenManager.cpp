@@ -84,9 +84,12 @@ struct TweenManager::RotateAddTrack final : TweenManager::Track {
     Vector3 by;
 };
 
-TweenManager::TweenManager(const EngineTime& time) : _time(time) {}
+TweenManager::TweenManager(const EngineTime& time)
+    : _time(time), _anchor(std::make_shared<TweenManager*>(this)) {}
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    *_anchor = nullptr;
+}
 
 Tween TweenManager::To(std::function<float()> get, std::function<void(float)> set, float end,
                        float duration) {
@@ -271,11 +274,11 @@ Tween TweenManager::Make(Kind kind, std::unique_ptr<Track> track, double duratio
     node.duration = duration;
     node.bornFrame = _time.FrameCount();
     _roots.push_back(slot);
-    return Tween(this, slot, node.generation);
+    return Tween(_anchor, slot, node.generation);
 }
 
 TweenManager::Node* TweenManager::Find(const Tween& tween) {
-    if (tween._manager != this || tween._slot >= _nodes.size()) {
+    if (tween.Manager() != this || tween._slot >= _nodes.size()) {
         return nullptr;
     }
     Node& node = At(tween._slot);

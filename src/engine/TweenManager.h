@@ -143,6 +143,8 @@ private:
     void Kill(const Tween& tween);
 
     const EngineTime& _time;
+    // What every handle holds: this manager, cleared (under the handles) when it is destroyed.
+    std::shared_ptr<TweenManager*> _anchor;
     std::vector<std::unique_ptr<Node>> _nodes;  // stable addresses: callbacks may add more
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _roots;  // standalone tweens and sequences, in creation order

@@ -303,3 +303,19 @@ TEST_F(Tweens, PausedTweensWaitAndResume) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenHandles, OutliveTheirManagerSafely) {
+    Engine::Tween kept;
+    {
+        Engine::EngineContext context;
+        kept = context.Tweens().DelayedCall(5.0f, [] {});
+        EXPECT_TRUE(kept.IsAlive());
+    }
+    EXPECT_FALSE(kept.IsAlive());
+    kept.Kill();  // as a service's cancel token dropped after the engine: does nothing
+    EXPECT_EQ(kept.Duration(), 0.0f);
+}
+
+}  // namespace
