@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -31,8 +32,34 @@ ParsedAsset ParseAsset(const IAssetSource& assets, const std::string& name) {
     if (!text) {
         throw ConfigError(name, "", "missing file " + assets.Describe(name));
     }
+    // The library keeps the last of two equal keys silently; an author's copy-and-paste slip
+    // would then go unnoticed, so a repeated key is refused.
+    std::vector<std::vector<std::string>> keys;  // the keys seen, per open object
+    std::string repeated;
+    const nlohmann::json::parser_callback_t checkKeys =
+        [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (event == nlohmann::json::parse_event_t::object_start) {
+                keys.emplace_back();
+            } else if (event == nlohmann::json::parse_event_t::object_end) {
+                keys.pop_back();
+            } else if (event == nlohmann::json::parse_event_t::key && repeated.empty()) {
+                const std::string& key = parsed.get_ref<const std::string&>();
+                std::vector<std::string>& seen = keys.back();
+                if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+                    repeated = key;
+                }
+                seen.push_back(key);
+            }
+            return true;
+        };
     try {
-        return ParsedAsset{name, nlohmann::json::parse(*text)};
+        ParsedAsset parsed{name, nlohmann::json::parse(*text, checkKeys)};
+        if (!repeated.empty()) {
+            throw ConfigError(name, "",
+                              fmt::format("the key \"{}\" appears twice in one object in {}",
+                                          repeated, assets.Describe(name)));
+        }
+        return parsed;
     } catch (const nlohmann::json::parse_error& error) {
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         std::string_view message = error.what();

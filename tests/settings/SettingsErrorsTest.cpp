@@ -52,6 +52,13 @@ TEST(SettingsErrors, EachBrokenFileIsNamedWithItsFieldAndProblem) {
          "RecipeList: missing file memory:RecipeList"},
         {"invalid JSON", Replace("TasksConfig", R"({"TaskBranchSettingsList": [)"),
          "TasksConfig: invalid JSON in memory:TasksConfig: parse error at line 1, column 29", true},
+        {"a key written twice",
+         Replace("MainGameConfig",
+                 R"({"MaxInactiveMinutes": 60, "AsteroidsCooldown": 1, "CometsCooldown": 1,
+                     "AsteroidsRewards": ["Wood"], "MinAsteroidsRewardsCount": 1,
+                     "MaxAsteroidsRewardsCount": 2, "CometsCooldown": 5})"),
+         "MainGameConfig: the key \"CometsCooldown\" appears twice in one object in "
+         "memory:MainGameConfig"},
         {"not an object", Replace("ResourcesList", "[]"),
          "ResourcesList: expected an object, found array"},
         // The schema.
