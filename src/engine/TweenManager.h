@@ -10,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/Easing.h"
+#include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -48,6 +49,13 @@ public:
     // Adds `eulerBy` (degrees, may exceed 360) about the object's own axes to the rotation it
     // has when the tween starts.
     Tween LocalRotateAdd(Transform& transform, Vector3 eulerBy, float duration);
+
+    // Colour and alpha tweens for a component with GetColor() and SetColor(Color) (a sprite, a
+    // label, an interface image); the component is the target, its object the link.
+    template <typename Tinted>
+    Tween ColorTo(Tinted& component, Color end, float duration);
+    template <typename Tinted>
+    Tween Fade(Tinted& component, float alpha, float duration);
 
     Tween CreateSequence();
     // Calls `action` once, `seconds` of game time from now (at the earliest on the next frame).
@@ -151,5 +159,27 @@ private:
     int _depth = 0;                     // nesting of advances and callbacks; freeing waits for 0
     bool _hasKilled = false;
 };
+
+template <typename Tinted>
+Tween TweenManager::ColorTo(Tinted& component, Color end, float duration) {
+    Tinted* c = &component;
+    return To([c] { return Color(c->GetColor()); }, [c](Color v) { c->SetColor(v); }, end, duration)
+        .SetTarget(c)
+        .SetLink(c->GetGameObject());
+}
+
+template <typename Tinted>
+Tween TweenManager::Fade(Tinted& component, float alpha, float duration) {
+    Tinted* c = &component;
+    return To([c] { return c->GetColor().a; },
+              [c](float a) {
+                  Color color = c->GetColor();
+                  color.a = a;
+                  c->SetColor(color);
+              },
+              alpha, duration)
+        .SetTarget(c)
+        .SetLink(c->GetGameObject());
+}
 
 }  // namespace Engine

@@ -291,6 +291,22 @@ TEST_F(Tweens, DelayedCallsWaitInGameTime) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+TEST_F(Tweens, ColourAndAlphaTweensWriteIntoATintedComponent) {
+    struct Tint : Engine::Component {
+        const Engine::Color& GetColor() const { return color; }
+        void SetColor(const Engine::Color& c) { color = c; }
+        Engine::Color color = Engine::Color::Clear();
+    };
+    Tint& tint = _object.AddComponent<Tint>();
+    _tweens.ColorTo(tint, {1.0f, 0.5f, 0.0f, 1.0f}, 1.0f).SetEase(Ease::Linear);
+    Frames(2);
+    EXPECT_EQ(tint.color, (Engine::Color{0.5f, 0.25f, 0.0f, 0.5f}));
+    EXPECT_EQ(_tweens.Kill(&tint), 1);
+    _tweens.Fade(tint, 0.0f, 0.5f).SetEase(Ease::Linear);
+    Frames(1);
+    EXPECT_EQ(tint.color, (Engine::Color{0.5f, 0.25f, 0.0f, 0.25f})) << "only alpha moves";
+}
+
 TEST_F(Tweens, PausedTweensWaitAndResume) {
     Tween tween = FloatTween(1.0f, 1.0f).SetEase(Ease::Linear);
     Frames(1);
