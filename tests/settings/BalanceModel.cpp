@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "data/PlanetUtils.h"
+#include "data/PriceUtils.h"
 #include "settings/StaticNames.h"
 
 namespace Balance {
@@ -21,6 +23,7 @@ constexpr double WRAP_WAIT_SECONDS = 2.0;  // then the tutorial's own wait
 constexpr double PLANET_EFFECT_SECONDS = 2.7;
 constexpr double BENCH_BUFFER_CYCLES = 20;  // inputs kept back for each running bench
 constexpr double ASTEROID_TAP_SECONDS = 5;  // from appearing to being shot
+constexpr double AWAY_STEP_SECONDS = 10;    // the catch-up needs no decisions, only sums
 constexpr double SAVING_SHARE = 0.05;       // upgrades bought while saving for a planet
 constexpr int32_t WORKSHOP_BENCHES = 6;
 constexpr int32_t RECYCLING_BENCHES = 5;
@@ -31,35 +34,6 @@ bool IsCurrency(const std::string& id) {
 }
 
 }  // namespace
-
-float BalanceModel::MiningCount(float seconds, int32_t level, float multiplier) {
-    const float l = static_cast<float>(level - 1);
-    return seconds * multiplier * (0.25f + 0.105f * l + 0.015f * l * l);
-}
-
-float BalanceModel::ShipSpeed(int32_t level, float multiplier) {
-    const float l = static_cast<float>(level - 1);
-    return (1.0f + 0.195f * l + 0.015f * l * l) * multiplier;
-}
-
-float BalanceModel::ShipCapacity(int32_t level, float multiplier) {
-    const float l = static_cast<float>(level - 1);
-    const double square = static_cast<double>(0.15f) * static_cast<double>(l * l) + 5.0;
-    return static_cast<float>((square + static_cast<double>(1.85f * l)) *
-                              static_cast<double>(multiplier));
-}
-
-int32_t BalanceModel::UpgradePrice(int32_t level, float priceMultiplier) {
-    if (level == 2) {
-        return 5;
-    }
-    const float price =
-        std::floor(5.0f * std::pow(priceMultiplier * 1.3f, static_cast<float>(level - 1)));
-    if (!(price < 2147483648.0f)) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    return static_cast<int32_t>(price);
-}
 
 BalanceModel::BalanceModel(const Settings::SettingsService& settings) : _settings(settings) {
     for (const Settings::PlanetSettings& planet : settings.Planets().PlanetsList()) {
@@ -89,7 +63,7 @@ void BalanceModel::Run(const Schedule& schedule) {
             std::min(start + DAY - _time, _settings.MainGameConfig().MaxInactiveMinutes * 60.0);
         const double awayEnd = _time + away;
         while (_time < awayEnd) {
-            Tick(1.0, false);
+            Tick(std::min(AWAY_STEP_SECONDS, awayEnd - _time), false);
         }
         _nextAsteroid = _nextAsteroid < 0 ? -1 : start + DAY;
     }
@@ -167,9 +141,10 @@ std::vector<BalanceModel::PlanetRow> BalanceModel::PlanetTable() const {
         for (const Settings::PlanetResource& resource : planet.settings->Resources) {
             units += resource.Weight;
         }
-        const float mining = MiningCount(1.0f, 1, 1.0f);
-        const double ship =
-            ShipCapacity(1, 1.0f) * ShipSpeed(1, 1.0f) / (2.0 * planet.settings->Distance);
+        const float mining = Data::PlanetUtils::GetMiningCount(1.0f, 1, 1.0f);
+        const double ship = Data::PlanetUtils::GetShipCapacity(1, 1.0f) *
+                            Data::PlanetUtils::GetShipSpeed(1, 1.0f) /
+                            (2.0 * planet.settings->Distance);
         const double perSecond = std::min<double>(mining, ship);
         double value = 0;
         for (const Settings::PlanetResource& resource : planet.settings->Resources) {
@@ -193,11 +168,12 @@ void BalanceModel::Tick(double seconds, bool active) {
         }
         const float capacityMultiplier = has(10) ? 1.25f : 1.0f;
         const float speedMultiplier = has(11) ? 1.25f : 1.0f;
-        planet.waiting +=
-            MiningCount(static_cast<float>(seconds), planet.levels[0], miningMultiplier);
-        const double shipRate = ShipCapacity(planet.levels[2], capacityMultiplier) *
-                                ShipSpeed(planet.levels[1], speedMultiplier) /
-                                (2.0 * planet.settings->Distance);
+        planet.waiting += Data::PlanetUtils::GetMiningCount(static_cast<float>(seconds),
+                                                            planet.levels[0], miningMultiplier);
+        const double shipRate =
+            Data::PlanetUtils::GetShipCapacity(planet.levels[2], capacityMultiplier) *
+            Data::PlanetUtils::GetShipSpeed(planet.levels[1], speedMultiplier) /
+            (2.0 * planet.settings->Distance);
         const double carried = std::min(planet.waiting, shipRate * seconds);
         planet.waiting -= carried;
         double weights = 0;
@@ -214,20 +190,26 @@ void BalanceModel::Tick(double seconds, bool active) {
         }
         const Settings::RecipeSettings& recipe =
             _settings.Recipes().GetRecipe(bench.kind, bench.recipe);
-        if (!bench.paid) {
-            // The player keeps the research target's price out of the benches' reach.
-            if (!Holds(recipe.Demands) || TouchesTarget(recipe.Demands)) {
-                continue;
-            }
-            for (const Data::ResourceDemand& demand : recipe.Demands) {
-                _stock[demand.Id] -= demand.Value;
-            }
-            bench.paid = true;
-        }
-        bench.elapsed += seconds;
         const double duration =
             recipe.Time * (bench.kind == 0 ? (has(7) ? 1.25 : 1.0) : (has(8) ? 1.25 : 1.0));
-        if (bench.elapsed > duration) {
+        // As the bench does: completed cycles are paid one by one; time left over when the
+        // inputs run out is dropped.
+        bench.elapsed += seconds;
+        while (true) {
+            if (!bench.paid) {
+                // The player keeps the research target's price out of the benches' reach.
+                if (!Holds(recipe.Demands) || TouchesTarget(recipe.Demands)) {
+                    bench.elapsed = 0;
+                    break;
+                }
+                for (const Data::ResourceDemand& demand : recipe.Demands) {
+                    _stock[demand.Id] -= demand.Value;
+                }
+                bench.paid = true;
+            }
+            if (bench.elapsed <= duration) {
+                break;
+            }
             bench.elapsed -= duration;
             bench.paid = false;
             Credit(recipe.ResultResourceId, 1);
@@ -270,9 +252,9 @@ double BalanceModel::PlanetUnitsPerSecond(const Planet& planet,
     const auto has = [&](int32_t id) {
         return std::find(_researched.begin(), _researched.end(), id) != _researched.end();
     };
-    const double mining = MiningCount(1.0f, levels[0], has(9) ? 1.25f : 1.0f);
-    const double ship = ShipCapacity(levels[2], has(10) ? 1.25f : 1.0f) *
-                        ShipSpeed(levels[1], has(11) ? 1.25f : 1.0f) /
+    const double mining = Data::PlanetUtils::GetMiningCount(1.0f, levels[0], has(9) ? 1.25f : 1.0f);
+    const double ship = Data::PlanetUtils::GetShipCapacity(levels[2], has(10) ? 1.25f : 1.0f) *
+                        Data::PlanetUtils::GetShipSpeed(levels[1], has(11) ? 1.25f : 1.0f) /
                         (2.0 * planet.settings->Distance);
     return std::min(mining, ship);
 }
@@ -556,7 +538,8 @@ bool BalanceModel::BuyBest() {
             std::array<int32_t, 3> next = planet.levels;
             next[parameter] += 1;
             consider(planet, parameter,
-                     UpgradePrice(next[parameter], planet.settings->PriceMultiplier),
+                     Data::PriceUtils::GetUpgradePrice(next[parameter],
+                                                       planet.settings->PriceMultiplier),
                      PlanetValuePerSecond(planet, next) - now);
         }
     }
@@ -592,7 +575,8 @@ void BalanceModel::BuyPlanet(Planet& planet) {
 
 void BalanceModel::Upgrade(Planet& planet, int parameter) {
     const int32_t level = planet.levels[static_cast<std::size_t>(parameter)] + 1;
-    _stock[StaticNames::Soft] -= UpgradePrice(level, planet.settings->PriceMultiplier);
+    _stock[StaticNames::Soft] -=
+        Data::PriceUtils::GetUpgradePrice(level, planet.settings->PriceMultiplier);
     planet.levels[static_cast<std::size_t>(parameter)] = level;
     if (_firstPurchaseAt < 0) {
         _firstPurchaseAt = _time;

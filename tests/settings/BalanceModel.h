@@ -3,8 +3,8 @@
 // then each second of a session sells what it does not need, claims finished tasks,
 // researches the cheapest open ability and buys the purchase that pays back fastest. Away
 // from the game only the capped catch-up produces anything. Rates and prices use the game's
-// formulas, written out here; ships are modelled as a steady flow (capacity per round trip),
-// and neither boosts nor comets are used. The figures are estimates.
+// formulas (PlanetUtils, PriceUtils); ships are modelled as a steady flow (capacity per round
+// trip), and neither boosts nor comets are used. The figures are estimates.
 #pragma once
 
 #include <array>
@@ -50,12 +50,6 @@ public:
     double PlanetBoughtAt(int32_t planetId) const;  // -1: never
     std::vector<PlanetRow> PlanetTable() const;
     double HardEarned() const { return _hardEarned; }
-
-    // The game's rate and price formulas (single precision as the game computes them).
-    static float MiningCount(float seconds, int32_t level, float multiplier);
-    static float ShipSpeed(int32_t level, float multiplier);
-    static float ShipCapacity(int32_t level, float multiplier);
-    static int32_t UpgradePrice(int32_t level, float priceMultiplier);
 
 private:
     struct Planet {

@@ -127,27 +127,5 @@ TEST_F(Pacing, EveryPlanetIsReachableWithinTwoWeeks) {
     }
 }
 
-TEST(PacingFormulas, MatchTheGamesRatesAndPrices) {
-    // The model's copies of the rate and price rules, checked at the documented points.
-    struct Case {
-        int level;
-        float mining, speed, capacity;
-    };
-    const Case cases[] = {
-        {1, 0.25f, 1.0f, 5.0f}, {2, 0.37f, 1.21f, 7.0f}, {5, 0.91f, 2.02f, 14.8f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        EXPECT_NEAR(BalanceModel::MiningCount(1.0f, c.level, 1.0f), c.mining, 1e-5);
-        EXPECT_NEAR(BalanceModel::ShipSpeed(c.level, 1.0f), c.speed, 1e-5);
-        EXPECT_NEAR(BalanceModel::ShipCapacity(c.level, 1.0f), c.capacity, 1e-5);
-    }
-    const int prices10[] = {5, 8, 10, 14};
-    const int prices12[] = {5, 12, 18, 29};
-    for (int level = 2; level <= 5; ++level) {
-        EXPECT_EQ(BalanceModel::UpgradePrice(level, 1.0f), prices10[level - 2]);
-        EXPECT_EQ(BalanceModel::UpgradePrice(level, 1.2f), prices12[level - 2]);
-    }
-}
-
 }  // namespace
 }  // namespace Balance
