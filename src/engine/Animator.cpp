@@ -118,6 +118,7 @@ void Animator::Advance(float deltaTime) {
 
 void Animator::OnEnable() {
     Context().RegisterAnimator(*this);
+    _pending.clear();  // triggers set while it was off do not carry over
     if (_resting != NO_CLIP) {
         Play(_resting);
     }

@@ -77,6 +77,9 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     std::unique_ptr<GameObject> self = _parent->DetachChild(*this);
     _parent = target;
     target->_children.push_back(std::move(self));
+    if (target->_destroying) {
+        MarkDestroying();  // goes with its new parent at the end of the frame
+    }
     if (keepWorldPose) {
         _transform.SetPosition(worldPosition);
         _transform.SetRotation(worldRotation);

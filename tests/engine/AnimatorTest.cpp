@@ -112,12 +112,13 @@ TEST_F(Animation, HidingTheObjectFromAHandlerStopsTheClipAndResetsIt) {
     EXPECT_EQ(_animator.CurrentClip(), nullptr);
 
     _listener.hideOn.clear();
-    _animator.SetTrigger("BlowUp");  // set while hidden: cleared when shown again
+    _animator.SetTrigger("BlowUp");  // set while hidden: dropped when shown again
     _bullet.SetActive(true);
+    Frames(1);
     EXPECT_TRUE(_animator.IsPlaying("Idle"));
     _animator.SetTrigger("BlowUp");
     Frames(4);
-    EXPECT_EQ(_log, (Log{"Reward@2", "Reward@8", "BlowUp@9"}));
+    EXPECT_EQ(_log, (Log{"Reward@2", "Reward@9", "BlowUp@10"}));
 }
 
 TEST_F(Animation, LoopingClipsRaiseTheirEventsEveryLapAndFollowGameTime) {

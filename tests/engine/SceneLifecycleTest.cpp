@@ -192,6 +192,18 @@ TEST_F(SceneLifecycle, DestroyingAChildAndItsParentInOneFrameTearsEachDownOnce) 
     EXPECT_EQ(_scene.RootCount(), 0u);
 }
 
+TEST_F(SceneLifecycle, AnObjectMovedUnderOneBeingDestroyedGoesWithIt) {
+    GameObject& doomed = _scene.CreateObject("Doomed");
+    GameObject& moved = _scene.CreateObject("Moved");
+    moved.AddComponent<Probe>(_log, "moved");
+    doomed.Destroy();
+    ASSERT_TRUE(moved.SetParent(&doomed));
+    moved.Destroy();  // already on its way: ignored, so it is not freed twice
+    const Log log = Frame();
+    EXPECT_EQ(log.back(), "moved OnDestroy");
+    EXPECT_EQ(_scene.RootCount(), 0u);
+}
+
 TEST_F(SceneLifecycle, ObjectsDestroyedFromOnDestroyGoInTheSameFrame) {
     GameObject& a = _scene.CreateObject("A");
     GameObject& b = _scene.CreateObject("B");
