@@ -368,7 +368,9 @@ void BalanceModel::Sell() {
         const double surplus = std::floor(amount - keep[id]);
         if (surplus >= 1) {
             amount -= surplus;
-            proceeds += surplus * _settings.GetResource(id).Price;
+            const double sale = surplus * _settings.GetResource(id).Price;
+            _largestSale = std::max(_largestSale, sale);
+            proceeds += sale;
         }
     }
     if (proceeds > 0) {

@@ -50,6 +50,8 @@ public:
     double PlanetBoughtAt(int32_t planetId) const;  // -1: never
     std::vector<PlanetRow> PlanetTable() const;
     double HardEarned() const { return _hardEarned; }
+    // The largest proceeds of selling one resource's whole surplus at once.
+    double LargestSale() const { return _largestSale; }
 
 private:
     struct Planet {
@@ -111,6 +113,7 @@ private:
     double _firstPurchaseAt = -1;
     double _tutorialCompletedAt = -1;
     double _hardEarned = 0;
+    double _largestSale = 0;
 };
 
 }  // namespace Balance

@@ -59,6 +59,7 @@ void WriteReport(const BalanceModel& model, const BalanceModel::Schedule& schedu
         }
     }
     out << fmt::format("\nHard earned from tasks in the schedule: {:.0f}\n", model.HardEarned());
+    out << fmt::format("Largest single sale: {:.0f} Soft\n", model.LargestSale());
 }
 
 class Pacing : public testing::Test {
@@ -118,6 +119,11 @@ TEST_F(Pacing, NewContentWithEachDaysPlayForAWeek) {
     const auto& planets = settings->Planets().PlanetsList();
     const double last = model->PlanetBoughtAt(planets.back().Id);
     EXPECT_TRUE(last < 0 || last >= 7 * DAY) << "the last planet comes on " << When(last);
+}
+
+TEST_F(Pacing, ASaleStaysWithinTheWalletsWholeNumbers) {
+    // A sale pays count x price as a 32-bit product; a day's haul sold at once must fit.
+    EXPECT_LT(model->LargestSale(), 2147483647.0 / 4) << "keep a margin for longer play";
 }
 
 TEST_F(Pacing, EveryPlanetIsReachableWithinTwoWeeks) {
