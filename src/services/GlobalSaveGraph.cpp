@@ -1,0 +1,825 @@
+// The save record as the object graph of the save file, both ways.
+#include "services/GlobalSaveGraph.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "persistence/DotNetTypeName.h"
+#include "persistence/NrbfReader.h"
+#include "persistence/NrbfWriter.h"
+
+namespace Services {
+
+namespace {
+
+using Persistence::BinaryArrayType;
+using Persistence::BinaryType;
+using Persistence::DotNetTypeName;
+using Persistence::NrbfGraph;
+using Persistence::NrbfValue;
+using Persistence::PrimitiveType;
+using MemberType = NrbfGraph::MemberType;
+using ClassInfo = NrbfGraph::ClassInfo;
+using ObjectKind = NrbfGraph::ObjectKind;
+
+constexpr const char* LIST = "System.Collections.Generic.List`1";
+constexpr const char* DICTIONARY = "System.Collections.Generic.Dictionary`2";
+constexpr const char* PAIR = "System.Collections.Generic.KeyValuePair`2";
+constexpr const char* COMPARER = "System.Collections.Generic.GenericEqualityComparer`1";
+
+// --- .NET's growth rules ---------------------------------------------------------------------
+
+// The capacity of a List<T> after `count` Adds into a new one: 0, then 4, then doubling.
+std::int32_t ListCapacity(std::size_t count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::size_t capacity = 4;
+    while (capacity < count) {
+        capacity *= 2;
+    }
+    return static_cast<std::int32_t>(capacity);
+}
+
+// The bucket-count primes of .NET's hash tables, and its rule for sizes beyond them.
+bool IsPrime(std::int64_t candidate) {
+    if (candidate % 2 == 0) {
+        return candidate == 2;
+    }
+    for (std::int64_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
+        if (candidate % divisor == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t GetPrime(std::int64_t min) {
+    static constexpr std::array<std::int32_t, 72> PRIMES = {
+        3,       7,       11,      17,      23,      29,      37,      47,      59,
+        71,      89,      107,     131,     163,     197,     239,     293,     353,
+        431,     521,     631,     761,     919,     1103,    1327,    1597,    1931,
+        2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+        12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,
+        62851,   75431,   90523,   108631,  130363,  156437,  187751,  225307,  270371,
+        324449,  389357,  467237,  560689,  672827,  807403,  968897,  1162687, 1395263,
+        1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    for (const std::int32_t prime : PRIMES) {
+        if (prime >= min) {
+            return prime;
+        }
+    }
+    for (std::int64_t candidate = min | 1;; candidate += 2) {
+        if (IsPrime(candidate) && (candidate - 1) % 101 != 0) {
+            return candidate;
+        }
+    }
+}
+
+// The bucket count of a Dictionary after `count` Adds into a new one.
+std::int32_t HashSize(std::size_t count) {
+    if (count == 0) {
+        return 0;
+    }
+    std::int64_t size = GetPrime(0);
+    for (std::size_t held = 0; held < count; ++held) {
+        if (static_cast<std::int64_t>(held) == size) {
+            size = GetPrime(2 * size);
+        }
+    }
+    return static_cast<std::int32_t>(size);
+}
+
+// --- names ----------------------------------------------------------------------------------
+
+// The generic and user class names of the record, qualified with one library name.
+struct Names {
+    explicit Names(std::string_view library) {
+        const DotNetTypeName int32 = DotNetTypeName::Qualified("System.Int32", MSCORLIB());
+        const DotNetTypeName text = DotNetTypeName::Qualified("System.String", MSCORLIB());
+        const DotNetTypeName single = DotNetTypeName::Qualified("System.Single", MSCORLIB());
+        const DotNetTypeName planet = DotNetTypeName::Qualified("Entities.Planet", library);
+        const DotNetTypeName task = DotNetTypeName::Qualified("Entities.GameTask", library);
+        const DotNetTypeName bench = DotNetTypeName::Qualified("Entities.Bench", library);
+        listInt = DotNetTypeName::Generic(LIST, {int32});
+        listTask = DotNetTypeName::Generic(LIST, {task});
+        listBench = DotNetTypeName::Generic(LIST, {bench});
+        pocketItems = DotNetTypeName::Generic(DICTIONARY, {text, single});
+        planets = DotNetTypeName::Generic(DICTIONARY, {int32, planet});
+        itemPair = DotNetTypeName::Generic(PAIR, {text, single});
+        planetPair = DotNetTypeName::Generic(PAIR, {int32, planet});
+        itemPairs = itemPair;
+        itemPairs.arrayDimensions = 1;
+        planetPairs = planetPair;
+        planetPairs.arrayDimensions = 1;
+        textComparer = DotNetTypeName::Generic(COMPARER, {text});
+        intComparer = DotNetTypeName::Generic(COMPARER, {int32});
+    }
+
+    static std::string_view MSCORLIB() { return DotNetTypeName::MSCORLIB; }
+
+    DotNetTypeName listInt, listTask, listBench;
+    DotNetTypeName pocketItems, planets;
+    DotNetTypeName itemPair, planetPair, itemPairs, planetPairs;
+    DotNetTypeName textComparer, intComparer;
+};
+
+// --- the class layouts ----------------------------------------------------------------------
+
+enum class Layout : std::uint8_t {
+    GlobalSave,
+    Pocket,
+    Planet,
+    Bench,
+    GameTask,
+    ListInt,
+    ListTask,
+    ListBench,
+    PocketItems,       // Dictionary<string, float>, with pairs
+    PocketItemsEmpty,  // never added to: no KeyValuePairs member
+    Planets,
+    PlanetsEmpty,
+    ItemPair,
+    PlanetPair,
+    TextComparer,
+    IntComparer,
+    COUNT,
+};
+
+// What one member is: its name and its type as the file records it.
+struct Member {
+    const char* name;
+    BinaryType type;
+    PrimitiveType primitive = PrimitiveType::None;       // Primitive, PrimitiveArray
+    const char* userClass = nullptr;                     // Class: a class of the game's library
+    const DotNetTypeName Names::*systemClass = nullptr;  // SystemClass
+};
+
+struct LayoutInfo {
+    bool system;                              // a mscorlib class (no library)
+    const char* userName;                     // the game's classes
+    const DotNetTypeName Names::*systemName;  // the generic ones
+    std::vector<Member> members;
+};
+
+Member Int32(const char* name) {
+    return {name, BinaryType::Primitive, PrimitiveType::Int32};
+}
+Member Int64(const char* name) {
+    return {name, BinaryType::Primitive, PrimitiveType::Int64};
+}
+Member Single(const char* name) {
+    return {name, BinaryType::Primitive, PrimitiveType::Single};
+}
+Member Boolean(const char* name) {
+    return {name, BinaryType::Primitive, PrimitiveType::Boolean};
+}
+Member UserClass(const char* name, const char* type) {
+    return {name, BinaryType::Class, PrimitiveType::None, type};
+}
+Member SystemClass(const char* name, const DotNetTypeName Names::*type) {
+    return {name, BinaryType::SystemClass, PrimitiveType::None, nullptr, type};
+}
+
+const std::array<LayoutInfo, static_cast<std::size_t>(Layout::COUNT)>& Layouts() {
+    static const std::array<LayoutInfo, static_cast<std::size_t>(Layout::COUNT)> layouts = {{
+        {false,
+         "Entities.GlobalSave",
+         nullptr,
+         {UserClass("PlayerPocket", "Data.Pocket"),
+          SystemClass("Planets", &Names::planets),
+          SystemClass("UnlockedAbilities", &Names::listInt),
+          SystemClass("Tasks", &Names::listTask),
+          SystemClass("Workshops", &Names::listBench),
+          SystemClass("Recyclings", &Names::listBench),
+          Int32("LastFirstBenchUnlockedRecepie"),
+          Int32("LastSecondBenchUnlockedRecepie"),
+          {"Boosts", BinaryType::PrimitiveArray, PrimitiveType::Int64},
+          Int32("BoostPlanetId"),
+          Int32("TutorialStep"),
+          Int64("LastUpdatedTime")}},
+        {false, "Data.Pocket", nullptr, {SystemClass("Items", &Names::pocketItems)}},
+        {false,
+         "Entities.Planet",
+         nullptr,
+         {UserClass("_planetPocket", "Data.Pocket"), UserClass("_spaceShipPocket", "Data.Pocket"),
+          Single("_progress"), Int32("_mineSpeedLevel"), Int32("_shipSpeedLevel"),
+          Int32("_capacityLevel"), Boolean("_isOpen"), Int32("_id")}},
+        {false,
+         "Entities.Bench",
+         nullptr,
+         {Int32("_benchId"), Int32("_id"), Int32("_recipeId"),
+          UserClass("_frozenResources", "Data.Pocket"), Single("_secondsPassed"),
+          Boolean("_isStarted")}},
+        {false,
+         "Entities.GameTask",
+         nullptr,
+         {Int32("BranchId"), Int32("Id"), Int32("CurrentCount")}},
+        {true,
+         nullptr,
+         &Names::listInt,
+         {{"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
+          Int32("_size"),
+          Int32("_version")}},
+        {true,
+         nullptr,
+         &Names::listTask,
+         {UserClass("_items", "Entities.GameTask[]"), Int32("_size"), Int32("_version")}},
+        {true,
+         nullptr,
+         &Names::listBench,
+         {UserClass("_items", "Entities.Bench[]"), Int32("_size"), Int32("_version")}},
+        {true,
+         nullptr,
+         &Names::pocketItems,
+         {Int32("Version"), SystemClass("Comparer", &Names::textComparer), Int32("HashSize"),
+          SystemClass("KeyValuePairs", &Names::itemPairs)}},
+        {true,
+         nullptr,
+         &Names::pocketItems,
+         {Int32("Version"), SystemClass("Comparer", &Names::textComparer), Int32("HashSize")}},
+        {true,
+         nullptr,
+         &Names::planets,
+         {Int32("Version"), SystemClass("Comparer", &Names::intComparer), Int32("HashSize"),
+          SystemClass("KeyValuePairs", &Names::planetPairs)}},
+        {true,
+         nullptr,
+         &Names::planets,
+         {Int32("Version"), SystemClass("Comparer", &Names::intComparer), Int32("HashSize")}},
+        {true, nullptr, &Names::itemPair, {{"key", BinaryType::String}, Single("value")}},
+        {true, nullptr, &Names::planetPair, {Int32("key"), UserClass("value", "Entities.Planet")}},
+        {true, nullptr, &Names::textComparer, {}},
+        {true, nullptr, &Names::intComparer, {}},
+    }};
+    return layouts;
+}
+
+const LayoutInfo& InfoOf(Layout layout) {
+    return Layouts()[static_cast<std::size_t>(layout)];
+}
+
+// --- record to graph --------------------------------------------------------------------------
+
+class GraphBuilder {
+public:
+    explicit GraphBuilder(std::string_view library) : _names(library) {
+        _library = _graph.AddLibrary(std::string(library));
+        for (std::size_t i = 0; i < _classes.size(); ++i) {
+            _classes[i] = _graph.AddClass(MakeClass(static_cast<Layout>(i)));
+        }
+    }
+
+    NrbfGraph Build(const Entities::GlobalSave& save) {
+        // The root is created first so that it is object 0; the rest follow in any order.
+        const std::uint32_t root = _graph.AddObject(Class(Layout::GlobalSave), {});
+        std::vector<NrbfValue> members = {
+            Ref(Pocket(save.PlayerPocket.Items())),
+            Ref(Planets(save.Planets)),
+            Ref(IntList(save.UnlockedAbilities)),
+            Ref(TaskList(save.Tasks)),
+            Ref(BenchList(save.Workshops)),
+            Ref(BenchList(save.Recyclings)),
+            NrbfValue::Int32(save.LastFirstBenchUnlockedRecepie),
+            NrbfValue::Int32(save.LastSecondBenchUnlockedRecepie),
+            Ref(Boosts(save.Boosts)),
+            NrbfValue::Int32(save.BoostPlanetId),
+            NrbfValue::Int32(save.TutorialStep),
+            NrbfValue::Int64(save.LastUpdatedTime),
+        };
+        SetValues(root, std::move(members));
+        _graph.root = root;
+        return std::move(_graph);
+    }
+
+private:
+    static NrbfValue Ref(std::uint32_t object) { return NrbfValue::Object(object); }
+    std::uint32_t Class(Layout layout) const { return _classes[static_cast<std::size_t>(layout)]; }
+
+    MemberType TypeOf(const Member& member) const {
+        switch (member.type) {
+            case BinaryType::Primitive:
+                return MemberType::Primitive(member.primitive);
+            case BinaryType::PrimitiveArray:
+                return MemberType::PrimitiveArray(member.primitive);
+            case BinaryType::Class:
+                return MemberType::Class(member.userClass, _library);
+            case BinaryType::SystemClass:
+                return MemberType::SystemClass((_names.*member.systemClass).ToString());
+            default:
+                return MemberType::Plain(member.type);
+        }
+    }
+
+    ClassInfo MakeClass(Layout layout) const {
+        const LayoutInfo& info = InfoOf(layout);
+        ClassInfo result;
+        result.name = info.system ? (_names.*info.systemName).ToString() : info.userName;
+        result.library = info.system ? NrbfGraph::SYSTEM_LIBRARY : _library;
+        for (const Member& member : info.members) {
+            result.memberNames.emplace_back(member.name);
+            result.memberTypes.push_back(TypeOf(member));
+        }
+        return result;
+    }
+
+    // Objects whose values refer to objects made later get their values once those exist.
+    void SetValues(std::uint32_t object, std::vector<NrbfValue> values) {
+        NrbfGraph::Object& target = _graph.objects[object];
+        target.firstValue = static_cast<std::uint32_t>(_graph.values.size());
+        target.valueCount = static_cast<std::uint32_t>(values.size());
+        _graph.values.insert(_graph.values.end(), values.begin(), values.end());
+    }
+
+    // Equal texts share one string object, as string literals do in .NET.
+    std::uint32_t String(const std::string& text) {
+        const auto found = _strings.find(text);
+        if (found != _strings.end()) {
+            return found->second;
+        }
+        const std::uint32_t index = _graph.AddString(text);
+        _strings.emplace(text, index);
+        return index;
+    }
+
+    // The default comparer is one object per key type, shared by every dictionary.
+    std::uint32_t Comparer(Layout layout, std::optional<std::uint32_t>& cached) {
+        if (!cached) {
+            cached = _graph.AddObject(Class(layout), {});
+        }
+        return *cached;
+    }
+
+    // A dictionary never added to has no pairs member; one with items has its pairs array.
+    std::uint32_t Dictionary(Layout full, Layout empty, std::uint32_t comparer,
+                             const DotNetTypeName& pairName, std::vector<NrbfValue> pairs) {
+        if (pairs.empty()) {
+            return _graph.AddObject(Class(empty),
+                                    {NrbfValue::Int32(0), Ref(comparer), NrbfValue::Int32(0)});
+        }
+        const std::size_t count = pairs.size();
+        const std::uint32_t array =
+            _graph.AddArray(MemberType::SystemClass(pairName.ToString()), std::move(pairs));
+        return _graph.AddObject(Class(full),
+                                {NrbfValue::Int32(static_cast<std::int32_t>(count)), Ref(comparer),
+                                 NrbfValue::Int32(HashSize(count)), Ref(array)});
+    }
+
+    std::uint32_t Pocket(const Data::Pocket::ItemMap& items) {
+        std::vector<NrbfValue> pairs;
+        pairs.reserve(items.size());
+        for (const auto& [id, amount] : items) {
+            pairs.push_back(Ref(_graph.AddStruct(Class(Layout::ItemPair),
+                                                 {Ref(String(id)), NrbfValue::Single(amount)})));
+        }
+        const std::uint32_t comparer = Comparer(Layout::TextComparer, _textComparer);
+        const std::uint32_t dictionary = Dictionary(Layout::PocketItems, Layout::PocketItemsEmpty,
+                                                    comparer, _names.itemPair, std::move(pairs));
+        return _graph.AddObject(Class(Layout::Pocket), {Ref(dictionary)});
+    }
+
+    std::uint32_t Planets(
+        const Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
+        std::vector<NrbfValue> pairs;
+        pairs.reserve(planets.size());
+        for (const auto& [id, planet] : planets) {
+            pairs.push_back(Ref(_graph.AddStruct(Class(Layout::PlanetPair),
+                                                 {NrbfValue::Int32(id), Ref(Planet(*planet))})));
+        }
+        const std::uint32_t comparer = Comparer(Layout::IntComparer, _intComparer);
+        return Dictionary(Layout::Planets, Layout::PlanetsEmpty, comparer, _names.planetPair,
+                          std::move(pairs));
+    }
+
+    std::uint32_t Planet(const Entities::Planet& planet) {
+        return _graph.AddObject(
+            Class(Layout::Planet),
+            {Ref(Pocket(planet.PlanetPocket().Items())),
+             Ref(Pocket(planet.SpaceShipPocket().Items())), NrbfValue::Single(planet.Progress()),
+             NrbfValue::Int32(planet.MineSpeedLevel()), NrbfValue::Int32(planet.ShipSpeedLevel()),
+             NrbfValue::Int32(planet.CapacityLevel()), NrbfValue::Boolean(planet.IsOpen()),
+             NrbfValue::Int32(planet.Id())});
+    }
+
+    std::uint32_t Bench(const Entities::Bench& bench) {
+        return _graph.AddObject(
+            Class(Layout::Bench),
+            {NrbfValue::Int32(bench.BenchId()), NrbfValue::Int32(bench.Id()),
+             NrbfValue::Int32(bench.RecipeId()), Ref(Pocket(bench.FrozenResources().Items())),
+             NrbfValue::Single(bench.SecondsPassed()), NrbfValue::Boolean(bench.IsStarted())});
+    }
+
+    // A List<T>: its backing array at the capacity Adds give (empty lists of one element
+    // type share one empty array, as in .NET), the count and the modification count.
+    std::uint32_t List(Layout layout, std::vector<NrbfValue> items, const MemberType& element,
+                       std::optional<std::uint32_t>& sharedEmpty, const NrbfValue& padding) {
+        const std::size_t count = items.size();
+        std::uint32_t array = 0;
+        if (count == 0) {
+            if (!sharedEmpty) {
+                sharedEmpty = _graph.AddArray(element, {});
+            }
+            array = *sharedEmpty;
+        } else {
+            items.resize(static_cast<std::size_t>(ListCapacity(count)), padding);
+            array = _graph.AddArray(element, std::move(items));
+        }
+        const auto size = NrbfValue::Int32(static_cast<std::int32_t>(count));
+        return _graph.AddObject(Class(layout), {Ref(array), size, size});
+    }
+
+    std::uint32_t IntList(const std::vector<std::int32_t>& values) {
+        std::vector<NrbfValue> items;
+        items.reserve(values.size());
+        for (const std::int32_t value : values) {
+            items.push_back(NrbfValue::Int32(value));
+        }
+        return List(Layout::ListInt, std::move(items), MemberType::Primitive(PrimitiveType::Int32),
+                    _emptyInts, NrbfValue::Int32(0));
+    }
+
+    std::uint32_t TaskList(const std::vector<Entities::GameTask>& tasks) {
+        std::vector<NrbfValue> items;
+        items.reserve(tasks.size());
+        for (const Entities::GameTask& task : tasks) {
+            items.push_back(
+                Ref(_graph.AddObject(Class(Layout::GameTask),
+                                     {NrbfValue::Int32(task.BranchId), NrbfValue::Int32(task.Id),
+                                      NrbfValue::Int32(task.CurrentCount)})));
+        }
+        return List(Layout::ListTask, std::move(items),
+                    MemberType::Class("Entities.GameTask", _library), _emptyTasks,
+                    NrbfValue::Null());
+    }
+
+    std::uint32_t BenchList(const std::vector<std::unique_ptr<Entities::Bench>>& benches) {
+        std::vector<NrbfValue> items;
+        items.reserve(benches.size());
+        for (const auto& bench : benches) {
+            items.push_back(Ref(Bench(*bench)));
+        }
+        return List(Layout::ListBench, std::move(items),
+                    MemberType::Class("Entities.Bench", _library), _emptyBenches,
+                    NrbfValue::Null());
+    }
+
+    std::uint32_t Boosts(const std::array<std::int64_t, 3>& boosts) {
+        std::vector<NrbfValue> items;
+        for (const std::int64_t boost : boosts) {
+            items.push_back(NrbfValue::Int64(boost));
+        }
+        return _graph.AddArray(MemberType::Primitive(PrimitiveType::Int64), std::move(items));
+    }
+
+    Names _names;
+    NrbfGraph _graph;
+    std::int32_t _library = 0;
+    std::array<std::uint32_t, static_cast<std::size_t>(Layout::COUNT)> _classes{};
+    std::unordered_map<std::string, std::uint32_t> _strings;
+    std::optional<std::uint32_t> _textComparer, _intComparer;
+    std::optional<std::uint32_t> _emptyInts, _emptyTasks, _emptyBenches;
+};
+
+// --- graph to record --------------------------------------------------------------------------
+
+struct MappingError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) {
+    throw MappingError{std::move(message)};
+}
+
+class RecordReader {
+public:
+    explicit RecordReader(const NrbfGraph& graph)
+        : _graph(graph), _names(""), _verified(graph.classes.size(), UNCHECKED) {}
+
+    std::unique_ptr<Entities::GlobalSave> Run() {
+        const std::uint32_t root =
+            ClassObject(NrbfValue::Object(_graph.root), Layout::GlobalSave, "the root");
+        const std::span<const NrbfValue> v = _graph.Values(root);
+        auto save = std::make_unique<Entities::GlobalSave>();
+        save->PlayerPocket.Restore(Pocket(v[0], "PlayerPocket"));
+        ReadPlanets(v[1], save->Planets);
+        save->UnlockedAbilities = IntList(v[2]);
+        save->Tasks = TaskList(v[3]);
+        save->Workshops = BenchList(v[4], "Workshops");
+        save->Recyclings = BenchList(v[5], "Recyclings");
+        save->LastFirstBenchUnlockedRecepie = v[6].AsInt32();
+        save->LastSecondBenchUnlockedRecepie = v[7].AsInt32();
+        save->Boosts = Boosts(v[8]);
+        save->BoostPlanetId = v[9].AsInt32();
+        save->TutorialStep = v[10].AsInt32();
+        save->LastUpdatedTime = v[11].AsInt64();
+        return save;
+    }
+
+private:
+    static constexpr std::uint8_t UNCHECKED = 0xFF;
+    static constexpr std::uint8_t MISMATCH = 0xFE;
+
+    static bool SameName(const std::string& actual, const DotNetTypeName& expected) {
+        const std::optional<DotNetTypeName> parsed = DotNetTypeName::Parse(actual);
+        return parsed && parsed->SameTypeAs(expected);
+    }
+
+    bool SameMember(const MemberType& actual, const Member& expected) const {
+        if (actual.binaryType != expected.type) {
+            return false;
+        }
+        switch (expected.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                return actual.primitive == expected.primitive;
+            case BinaryType::Class:
+                return actual.className == expected.userClass &&
+                       actual.library != NrbfGraph::SYSTEM_LIBRARY;
+            case BinaryType::SystemClass:
+                return SameName(actual.className, _names.*expected.systemClass);
+            default:
+                return true;
+        }
+    }
+
+    bool Matches(const ClassInfo& info, Layout layout) const {
+        const LayoutInfo& expected = InfoOf(layout);
+        if (!info.typed || info.memberNames.size() != expected.members.size() ||
+            (info.library == NrbfGraph::SYSTEM_LIBRARY) != expected.system) {
+            return false;
+        }
+        if (expected.system ? !SameName(info.name, _names.*expected.systemName)
+                            : info.name != expected.userName) {
+            return false;
+        }
+        for (std::size_t i = 0; i < expected.members.size(); ++i) {
+            if (info.memberNames[i] != expected.members[i].name ||
+                !SameMember(info.memberTypes[i], expected.members[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether class layout `classInfo` is `layout`; each layout of the file is checked once.
+    bool Is(std::uint32_t classInfo, Layout layout) {
+        std::uint8_t& verified = _verified[classInfo];
+        if (verified == static_cast<std::uint8_t>(layout)) {
+            return true;
+        }
+        if (verified == UNCHECKED || verified == MISMATCH) {
+            if (Matches(_graph.classes[classInfo], layout)) {
+                verified = static_cast<std::uint8_t>(layout);
+                return true;
+            }
+            verified = MISMATCH;
+        }
+        return false;
+    }
+
+    static std::string Describe(Layout layout) {
+        const LayoutInfo& info = InfoOf(layout);
+        return info.system ? (Names("").*info.systemName).name : info.userName;
+    }
+
+    // The object `value` refers to, which must be a class object of layout `layout` (or of
+    // `alternative`, when given); `where` names the member for the error.
+    std::uint32_t ClassObject(const NrbfValue& value, Layout layout, const char* where,
+                              std::optional<Layout> alternative = std::nullopt) {
+        if (!value.IsObject()) {
+            Fail(fmt::format("{} is {} where a {} belongs", where,
+                             value.IsNull() ? "null" : "a primitive", Describe(layout)));
+        }
+        const NrbfGraph::Object& object = _graph.objects[value.ObjectIndex()];
+        if (object.kind != ObjectKind::Class ||
+            !(Is(object.classInfo, layout) ||
+              (alternative && Is(object.classInfo, *alternative)))) {
+            const std::string actual = object.kind == ObjectKind::Class
+                                           ? _graph.classes[object.classInfo].name
+                                       : object.kind == ObjectKind::Array ? std::string("an array")
+                                                                          : std::string("a string");
+            Fail(fmt::format("{} holds {} where a {} with its known members belongs", where, actual,
+                             Describe(layout)));
+        }
+        return value.ObjectIndex();
+    }
+
+    // The elements of the single-dimension, zero-based array `value` refers to, whose
+    // elements must be of type `element` (of the generic type `systemName` for SystemClass).
+    std::span<const NrbfValue> Array(const NrbfValue& value, const MemberType& element,
+                                     const char* where,
+                                     const DotNetTypeName* systemName = nullptr) {
+        if (!value.IsObject() || _graph.objects[value.ObjectIndex()].kind != ObjectKind::Array) {
+            Fail(fmt::format("{} does not hold an array", where));
+        }
+        const NrbfGraph::Object& array = _graph.objects[value.ObjectIndex()];
+        const bool elementMatches =
+            array.elementType.binaryType == element.binaryType &&
+            array.elementType.primitive == element.primitive &&
+            (systemName != nullptr ? SameName(array.elementType.className, *systemName)
+                                   : array.elementType.className == element.className) &&
+            (element.binaryType != BinaryType::Class ||
+             array.elementType.library != NrbfGraph::SYSTEM_LIBRARY);
+        if (!elementMatches || array.arrayType != BinaryArrayType::Single ||
+            array.lengths.size() != 1 || !array.lowerBounds.empty()) {
+            Fail(fmt::format("{} holds an array of another type or shape", where));
+        }
+        return _graph.Values(array);
+    }
+
+    // The pair objects of a dictionary, checked against the bucket count it records.
+    std::vector<std::uint32_t> Pairs(const NrbfValue& value, Layout full, Layout empty, Layout pair,
+                                     Layout comparer, const DotNetTypeName& pairName,
+                                     const char* where) {
+        const std::uint32_t dictionary = ClassObject(value, full, where, empty);
+        const std::span<const NrbfValue> v = _graph.Values(dictionary);
+        if (!v[1].IsNull()) {
+            ClassObject(v[1], comparer, where);
+        }
+        const std::int32_t hashSize = v[2].AsInt32();
+        if (hashSize < 0) {
+            Fail(fmt::format("{} has a negative bucket count", where));
+        }
+        std::vector<std::uint32_t> pairs;
+        if (v.size() == 3) {
+            if (hashSize != 0) {
+                Fail(fmt::format("{} has buckets but no pairs", where));
+            }
+            return pairs;
+        }
+        const std::span<const NrbfValue> elements =
+            Array(v[3], MemberType::SystemClass({}), where, &pairName);
+        if (hashSize == 0 && !elements.empty()) {
+            Fail(fmt::format("{} has pairs but no buckets", where));
+        }
+        pairs.reserve(elements.size());
+        for (const NrbfValue& element : elements) {
+            pairs.push_back(ClassObject(element, pair, where));
+        }
+        return pairs;
+    }
+
+    Data::Pocket::ItemMap Pocket(const NrbfValue& value, const char* where) {
+        const std::uint32_t pocket = ClassObject(value, Layout::Pocket, where);
+        Data::Pocket::ItemMap items;
+        const std::vector<std::uint32_t> pairs =
+            Pairs(_graph.Values(pocket)[0], Layout::PocketItems, Layout::PocketItemsEmpty,
+                  Layout::ItemPair, Layout::TextComparer, _names.itemPair, where);
+        items.reserve(pairs.size());
+        for (const std::uint32_t pair : pairs) {
+            const std::span<const NrbfValue> kv = _graph.Values(pair);
+            if (!kv[0].IsObject() ||
+                _graph.objects[kv[0].ObjectIndex()].kind != ObjectKind::String) {
+                Fail(fmt::format("{} has a resource id that is not a string", where));
+            }
+            const std::string& id = _graph.objects[kv[0].ObjectIndex()].text;
+            if (!items.TryAdd(id, kv[1].AsSingle())) {
+                Fail(fmt::format("{} holds resource \"{}\" twice", where, id));
+            }
+        }
+        return items;
+    }
+
+    void ReadPlanets(const NrbfValue& value,
+                     Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
+        const std::vector<std::uint32_t> pairs =
+            Pairs(value, Layout::Planets, Layout::PlanetsEmpty, Layout::PlanetPair,
+                  Layout::IntComparer, _names.planetPair, "Planets");
+        planets.reserve(pairs.size());
+        for (const std::uint32_t pair : pairs) {
+            const std::span<const NrbfValue> kv = _graph.Values(pair);
+            const std::int32_t id = kv[0].AsInt32();
+            if (planets.Contains(id)) {
+                Fail(fmt::format("Planets holds planet {} twice", id));
+            }
+            planets.TryAdd(id, Planet(kv[1]));
+        }
+    }
+
+    std::unique_ptr<Entities::Planet> Planet(const NrbfValue& value) {
+        const std::span<const NrbfValue> v =
+            _graph.Values(ClassObject(value, Layout::Planet, "a planet"));
+        Entities::Planet::StoredMembers stored;
+        stored.PlanetPocket = Pocket(v[0], "_planetPocket");
+        stored.SpaceShipPocket = Pocket(v[1], "_spaceShipPocket");
+        stored.Progress = v[2].AsSingle();
+        stored.MineSpeedLevel = v[3].AsInt32();
+        stored.ShipSpeedLevel = v[4].AsInt32();
+        stored.CapacityLevel = v[5].AsInt32();
+        stored.IsOpen = v[6].AsBoolean();
+        stored.Id = v[7].AsInt32();
+        auto planet = std::make_unique<Entities::Planet>();
+        planet->RestoreStoredMembers(std::move(stored));
+        return planet;
+    }
+
+    // The first `_size` elements of a List<T>'s backing array.
+    std::span<const NrbfValue> ListItems(const NrbfValue& value, Layout layout,
+                                         const MemberType& element, const char* where) {
+        const std::span<const NrbfValue> v = _graph.Values(ClassObject(value, layout, where));
+        const std::span<const NrbfValue> items = Array(v[0], element, where);
+        const std::int32_t size = v[1].AsInt32();
+        if (size < 0 || static_cast<std::size_t>(size) > items.size()) {
+            Fail(fmt::format("{} counts {} items in an array of {}", where, size, items.size()));
+        }
+        return items.first(static_cast<std::size_t>(size));
+    }
+
+    std::vector<std::int32_t> IntList(const NrbfValue& value) {
+        const std::span<const NrbfValue> items =
+            ListItems(value, Layout::ListInt, MemberType::Primitive(PrimitiveType::Int32),
+                      "UnlockedAbilities");
+        std::vector<std::int32_t> result;
+        result.reserve(items.size());
+        for (const NrbfValue& item : items) {
+            result.push_back(item.AsInt32());
+        }
+        return result;
+    }
+
+    std::vector<Entities::GameTask> TaskList(const NrbfValue& value) {
+        const std::span<const NrbfValue> items =
+            ListItems(value, Layout::ListTask, MemberType::Class("Entities.GameTask", 0), "Tasks");
+        std::vector<Entities::GameTask> tasks;
+        tasks.reserve(items.size());
+        for (const NrbfValue& item : items) {
+            const std::span<const NrbfValue> v =
+                _graph.Values(ClassObject(item, Layout::GameTask, "a task"));
+            tasks.push_back({v[0].AsInt32(), v[1].AsInt32(), v[2].AsInt32()});
+        }
+        return tasks;
+    }
+
+    std::vector<std::unique_ptr<Entities::Bench>> BenchList(const NrbfValue& value,
+                                                            const char* where) {
+        const std::span<const NrbfValue> items =
+            ListItems(value, Layout::ListBench, MemberType::Class("Entities.Bench", 0), where);
+        std::vector<std::unique_ptr<Entities::Bench>> benches;
+        benches.reserve(items.size());
+        for (const NrbfValue& item : items) {
+            const std::span<const NrbfValue> v =
+                _graph.Values(ClassObject(item, Layout::Bench, "a bench"));
+            Entities::Bench::StoredMembers stored;
+            stored.BenchId = v[0].AsInt32();
+            stored.Id = v[1].AsInt32();
+            stored.RecipeId = v[2].AsInt32();
+            stored.FrozenResources = Pocket(v[3], "_frozenResources");
+            stored.SecondsPassed = v[4].AsSingle();
+            stored.IsStarted = v[5].AsBoolean();
+            auto bench = std::make_unique<Entities::Bench>(stored.BenchId, stored.Id);
+            bench->RestoreStoredMembers(std::move(stored));
+            benches.push_back(std::move(bench));
+        }
+        return benches;
+    }
+
+    std::array<std::int64_t, 3> Boosts(const NrbfValue& value) {
+        const std::span<const NrbfValue> items =
+            Array(value, MemberType::Primitive(PrimitiveType::Int64), "Boosts");
+        if (items.size() != 3) {
+            Fail(fmt::format("Boosts holds {} end times instead of 3", items.size()));
+        }
+        return {items[0].AsInt64(), items[1].AsInt64(), items[2].AsInt64()};
+    }
+
+    const NrbfGraph& _graph;
+    const Names _names;  // compared without their assemblies, so any library name does
+    std::vector<std::uint8_t> _verified;  // per class layout: the Layout it is, or a mark
+};
+
+}  // namespace
+
+Persistence::NrbfGraph GlobalSaveGraph::ToGraph(const Entities::GlobalSave& save,
+                                                std::string_view libraryName) {
+    return GraphBuilder(libraryName).Build(save);
+}
+
+GlobalSaveGraph::ReadResult GlobalSaveGraph::FromGraph(const Persistence::NrbfGraph& graph) {
+    ReadResult result;
+    try {
+        result.Save = RecordReader(graph).Run();
+    } catch (const MappingError& error) {
+        result.Error = error.message;
+    }
+    return result;
+}
+
+std::vector<std::uint8_t> GlobalSaveGraph::Write(const Entities::GlobalSave& save) {
+    return Persistence::NrbfWriter::Write(ToGraph(save));
+}
+
+GlobalSaveGraph::ReadResult GlobalSaveGraph::Read(std::span<const std::uint8_t> bytes) {
+    const Persistence::NrbfReader::Result read = Persistence::NrbfReader::Read(bytes);
+    if (!read.ok) {
+        ReadResult result;
+        result.Error = fmt::format("{} (at byte {})", read.error, read.offset);
+        return result;
+    }
+    return FromGraph(read.graph);
+}
+
+}  // namespace Services
