@@ -1,0 +1,89 @@
+// The start sequence, and afterwards the placing of the planets and benches that research
+// opens. Stage A runs as soon as the component has its services: load (or create) the save,
+// restore the clock, bind every planet and bench and hand them to the clock, open the first
+// task on a first launch, start the wallet and the clock. Stage B runs once every scene
+// component is initialised, before the first frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/Log.h"
+#include "core/OrderedMap.h"
+#include "core/Subscription.h"
+#include "core/TimeService.h"
+#include "engine/Component.h"
+#include "entities/Bench.h"
+#include "entities/Planet.h"
+#include "settings/SettingsService.h"
+
+namespace Services {
+class AbilityService;
+class BoostService;
+class PlayerPocketService;
+class PlayerSavesService;
+class RecipeService;
+class TaskService;
+class TutorialService;
+}  // namespace Services
+
+namespace Core {
+
+class LoaderService;
+
+class StartGameService final : public Engine::Component {
+public:
+    static constexpr std::int32_t RECYCLING_ABILITY = 5;  // opens the five recycling benches
+    static constexpr std::int32_t WORKSHOP_ABILITY = 6;   // opens the six workshop benches
+    static constexpr std::int32_t RECYCLING_BENCHES = 5;
+    static constexpr std::int32_t WORKSHOP_BENCHES = 6;
+
+    // Stores the services and runs stage A.
+    void Init(LoaderService& loaderService, Services::PlayerSavesService& savesService,
+              const Settings::SettingsService& settingsService, TimeService& timeService,
+              Services::PlayerPocketService& playerPocketService,
+              Services::AbilityService& abilityService, Services::RecipeService& recipeService,
+              Services::BoostService& boostService, Services::TaskService& taskService,
+              Services::TutorialService& tutorialService, Log& log);
+
+    // Binds every saved planet that the configuration knows and hands it to the clock; adds
+    // the start planets first when the save has none. Safe to call again.
+    void LoadPlanets();
+    void LoadBenches();
+    void AddStartPlanets();
+    // Research of `id`: the planets it places, then the benches it opens.
+    void AbilityAddedHandler(std::int32_t id);
+    void AddPlanet(std::int32_t id);
+    void AddBenches(std::int32_t id);
+    // A bench of kind `typeId` in slot `benchId`, bound and handed to the clock; the caller
+    // appends it to the save's list.
+    std::unique_ptr<Entities::Bench> CreateBench(std::int32_t typeId, std::int32_t benchId);
+
+    bool IsFirstLaunch() const { return _isFirstLaunch; }
+    const OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& Planets() const;
+
+private:
+    void RunStageA();
+    // Logs `message` the first time it comes up in this game.
+    void WarnOnce(const std::string& message);
+
+    LoaderService* _loaderService = nullptr;
+    Services::PlayerSavesService* _savesService = nullptr;
+    const Settings::SettingsService* _settingsService = nullptr;
+    TimeService* _timeService = nullptr;
+    Services::PlayerPocketService* _playerPocketService = nullptr;
+    Services::AbilityService* _abilityService = nullptr;
+    Services::RecipeService* _recipeService = nullptr;
+    Services::BoostService* _boostService = nullptr;
+    Services::TaskService* _taskService = nullptr;
+    Services::TutorialService* _tutorialService = nullptr;
+    Log* _log = nullptr;
+
+    bool _isFirstLaunch = false;
+    Subscription _abilityAdded;  // dropped with the component
+    std::set<std::string> _warned;
+};
+
+}  // namespace Core

@@ -1,0 +1,276 @@
+// HeadlessRunner: script commands over a headless game instance.
+#include "runner/HeadlessRunner.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/StartGameService.h"
+#include "engine/SceneDump.h"
+#include "engine/headless/OffscreenCanvas.h"
+#include "engine/sdl/SdlTextRasterizer.h"
+#include "runner/SaveDump.h"
+#include "services/ActiveTask.h"
+#include "services/MemorySaveStorage.h"
+#include "settings/BoostType.h"
+#include "settings/ResourceType.h"
+#include "settings/TaskType.h"
+
+namespace Runner {
+
+// Log lines become output lines of their own.
+struct HeadlessRunner::LogLines final : Core::ILogSink {
+    explicit LogLines(HeadlessRunner& runner) : owner(runner) {}
+    void Write(Core::LogLevel level, std::string_view line) override {
+        DumpJson json = DumpJson::object();
+        json["log"] = Core::LogLevelName(level);
+        json["line"] = std::string(line);
+        owner.Print(json);
+    }
+    HeadlessRunner& owner;
+};
+
+namespace {
+
+std::int64_t ParseInt(const std::string& word, int line) {
+    std::size_t used = 0;
+    try {
+        const long long value = std::stoll(word, &used);
+        if (used == word.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a whole number", line, word));
+}
+
+double ParseNumber(const std::string& word, int line) {
+    std::size_t used = 0;
+    try {
+        const double value = std::stod(word, &used);
+        if (used == word.size() && std::isfinite(value)) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a number", line, word));
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(Scene::GameOptions options, std::ostream& out,
+                               StorageFactory storage)
+    : _options(std::move(options)),
+      _out(out),
+      _storageFactory(std::move(storage)),
+      _logSink(std::make_unique<LogLines>(*this)),
+      _storageLog(std::make_unique<Core::Log>(*_logSink)) {
+    AddCommands();
+    Launch();
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    _loop.reset();
+    _game.reset();
+    _text.reset();
+    _canvas.reset();
+}
+
+void HeadlessRunner::Launch() {
+    _loop.reset();
+    _game.reset();
+    _quit = false;
+    if (_storageFactory) {
+        _storage.reset();
+        _storage = _storageFactory(_options, *_storageLog);
+    } else if (!_storage) {
+        _storage = std::make_unique<Services::MemorySaveStorage>();
+    }
+    if (!_canvas) {
+        _canvas = std::make_unique<Engine::OffscreenCanvas>(SCREEN_WIDTH, SCREEN_HEIGHT);
+        _text = std::make_unique<Engine::SdlTextRasterizer>(FONT_REGULAR, FONT_BOLD);
+    }
+    Scene::GamePlatform platform{_clock, *_logSink, _audio, *_storage};
+    if (_canvas->Ready() && _text->Ready()) {
+        platform.renderer = _canvas->Renderer();
+        platform.text = _text.get();
+        platform.screenWidth = SCREEN_WIDTH;
+        platform.screenHeight = SCREEN_HEIGHT;
+        platform.drawEachFrame = false;  // drawn only for screenshots
+    }
+    _game = std::make_unique<Scene::Game>(_options, platform);
+    _loop = std::make_unique<Engine::HeadlessLoop>(*_game);
+}
+
+void HeadlessRunner::Print(const DumpJson& line) { _out << line.dump() << '\n'; }
+
+void HeadlessRunner::ClockSet(std::int64_t unixSeconds) { _clock.SetUnixSeconds(unixSeconds); }
+
+void HeadlessRunner::ClockAdvance(double seconds) { _clock.Advance(seconds); }
+
+void HeadlessRunner::Frames(int count) {
+    for (int i = 0; i < count && !_quit; ++i) {
+        _clock.Advance(StepSeconds());
+        _loop->Step();
+        _audio.Advance(StepSeconds());
+    }
+}
+
+void HeadlessRunner::Wait(double seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / StepSeconds() - 1e-9)));
+}
+
+void HeadlessRunner::Pause() { _loop->Notify(Engine::LifecycleEvent::Paused); }
+void HeadlessRunner::Resume() { _loop->Notify(Engine::LifecycleEvent::Resumed); }
+void HeadlessRunner::FocusLost() { _loop->Notify(Engine::LifecycleEvent::FocusLost); }
+void HeadlessRunner::FocusGained() { _loop->Notify(Engine::LifecycleEvent::FocusGained); }
+
+void HeadlessRunner::Quit() {
+    if (!_quit) {
+        _loop->Notify(Engine::LifecycleEvent::Quit);
+        _quit = true;
+    }
+}
+
+void HeadlessRunner::Restart() {
+    Quit();
+    Launch();
+}
+
+void HeadlessRunner::Crash() { Launch(); }
+
+DumpJson HeadlessRunner::DumpSave() const {
+    const Entities::GlobalSave* save = _game->Services().Saves().GlobalSave();
+    return save != nullptr ? SaveDump::Of(*save) : DumpJson(nullptr);
+}
+
+DumpJson HeadlessRunner::DumpState() const {
+    const Core::MainInstaller& services = _game->Services();
+    DumpJson state = DumpJson::object();
+
+    const Core::TimeService& clock = services.Clock();
+    state["clock"] = {{"time", clock.CurrentTime()},
+                      {"paused", clock.IsPaused()},
+                      {"catchUpPending", clock.IsCatchUpPending()}};
+    state["tutorialStep"] = services.Tutorial().TutorialStep();
+
+    DumpJson tasks = DumpJson::array();
+    for (const auto& task : services.Tasks().CurrentTasks()) {
+        const Settings::TaskSettings& settings = task->Settings();
+        Services::ActiveTask* active = nullptr;
+        const bool finished =
+            services.Tasks().CheckIfCanClose(settings.BranchId, settings.Id, active);
+        const bool research = settings.TaskType == Settings::TaskType::ResearchAbility;
+        DumpJson row = DumpJson::object();
+        row["branch"] = settings.BranchId;
+        row["id"] = settings.Id;
+        row["type"] = std::string(Settings::ToName(settings.TaskType));
+        row["progress"] = task->Count();
+        row["target"] = research || settings.Count == 0 ? 1 : settings.Count;
+        row["finished"] = finished;
+        tasks.push_back(std::move(row));
+    }
+    state["tasks"] = std::move(tasks);
+
+    DumpJson active = DumpJson::array();
+    for (const Settings::BoostType type : services.Boosts().ActiveBoosts()) {
+        active.push_back(std::string(Settings::ToName(type)));
+    }
+    state["boosts"] = {{"active", std::move(active)},
+                       {"planet", services.Boosts().PlanetBoostId()}};
+
+    const Services::AbilityService& abilities = services.Abilities();
+    state["multipliers"] = {{"MiningRate", FloatValue(abilities.MiningRateMultiplier())},
+                            {"ShipSpeed", FloatValue(abilities.ShipSpeedMultiplier())},
+                            {"ShipCargo", FloatValue(abilities.ShipCargoMultiplier())},
+                            {"Workshop", FloatValue(abilities.WorkshopMultiplier())},
+                            {"Recycling", FloatValue(abilities.RecyclingMultiplier())}};
+
+    DumpJson wallet = DumpJson::object();
+    for (const Settings::ResourceType type :
+         {Settings::ResourceType::None, Settings::ResourceType::Ore, Settings::ResourceType::Alloy,
+          Settings::ResourceType::Item}) {
+        DumpJson list = DumpJson::object();
+        if (const auto* demands = services.Pocket().ResourcesWithCount(type)) {
+            for (const Data::ResourceDemand& demand : *demands) {
+                list[demand.Id] = demand.Value;
+            }
+        }
+        wallet[std::string(Settings::ToName(type))] = std::move(list);
+    }
+    state["wallet"] = std::move(wallet);
+    return state;
+}
+
+DumpJson HeadlessRunner::DumpScene(std::string_view path) const {
+    DumpJson objects = DumpJson::array();
+    for (const Engine::SceneDump::Entry& entry :
+         Engine::SceneDump::Collect(_game->Engine().GetScene(), path)) {
+        DumpJson row = DumpJson::object();
+        row["path"] = entry.path;
+        row["active"] = entry.activeInHierarchy;
+        row["activeSelf"] = entry.activeSelf;
+        row["position"] = {FloatValue(entry.position.x), FloatValue(entry.position.y),
+                           FloatValue(entry.position.z)};
+        if (entry.text) {
+            row["text"] = *entry.text;
+        }
+        objects.push_back(std::move(row));
+    }
+    return objects;
+}
+
+bool HeadlessRunner::Screenshot(const std::string& path) {
+    if (!_canvas->Ready() || !_game->DrawNow()) {
+        return false;
+    }
+    return _canvas->SavePng(path);
+}
+
+void HeadlessRunner::AddCommands() {
+    using L = const ScriptLine&;
+    _commands.Add("clock set", 1, 1, "UNIX_SECONDS", [this](L l) {
+        ClockSet(ParseInt(l.words[0], l.number));
+    });
+    _commands.Add("clock advance", 1, 1, "SECONDS", [this](L l) {
+        ClockAdvance(ParseNumber(l.words[0], l.number));
+    });
+    _commands.Add("frames", 1, 1, "N", [this](L l) {
+        Frames(static_cast<int>(ParseInt(l.words[0], l.number)));
+    });
+    _commands.Add("wait", 1, 1, "SECONDS", [this](L l) { Wait(ParseNumber(l.words[0], l.number)); });
+    _commands.Add("pause", 0, 0, "", [this](L) { Pause(); });
+    _commands.Add("resume", 0, 0, "", [this](L) { Resume(); });
+    _commands.Add("focus lost", 0, 0, "", [this](L) { FocusLost(); });
+    _commands.Add("focus gained", 0, 0, "", [this](L) { FocusGained(); });
+    _commands.Add("quit", 0, 0, "", [this](L) { Quit(); });
+    _commands.Add("restart", 0, 0, "", [this](L) { Restart(); });
+    _commands.Add("crash", 0, 0, "", [this](L) { Crash(); });
+    _commands.Add("dump save", 0, 0, "", [this](L) { Print({{"save", DumpSave()}}); });
+    _commands.Add("dump state", 0, 0, "", [this](L) { Print({{"state", DumpState()}}); });
+    _commands.Add("dump scene", 0, CommandTable::REST, "[PATH]", [this](L l) {
+        Print({{"scene", DumpScene(l.rest)}});
+    });
+    _commands.Add("screenshot", 1, CommandTable::REST, "FILE.png", [this](L l) {
+        Print({{"screenshot", l.rest}, {"written", Screenshot(l.rest)}});
+    });
+}
+
+int HeadlessRunner::RunScript(std::string_view script, std::string& error) {
+    const auto lines = _commands.Parse(script, error);
+    if (!lines) {
+        return 2;
+    }
+    for (const ScriptLine& line : *lines) {
+        try {
+            _commands.Run(line);
+        } catch (const std::invalid_argument& bad) {
+            error = bad.what();
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace Runner

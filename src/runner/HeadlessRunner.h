@@ -1,0 +1,101 @@
+// The scripted runner: the real game without a window, frames of a fixed step, a manual
+// wall clock that moves with them, silent sound that records what played, and the commands
+// of a script (or the same operations called from C++ tests). Output is one JSON object per
+// line. A game can be quit, relaunched on the same data folder and clock, or dropped as a
+// killed process would be.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "core/ManualClock.h"
+#include "engine/headless/HeadlessLoop.h"
+#include "engine/headless/RecordingAudioBackend.h"
+#include "runner/CommandTable.h"
+#include "runner/DumpJson.h"
+#include "scene/Game.h"
+#include "scene/GameOptions.h"
+
+namespace Engine {
+class OffscreenCanvas;
+class SdlTextRasterizer;
+}  // namespace Engine
+
+namespace Runner {
+
+class HeadlessRunner {
+public:
+    static constexpr std::int64_t DEFAULT_CLOCK = 1'767'000'000;  // a fixed Unix second
+    static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
+    static constexpr int SCREEN_HEIGHT = 1280;
+    static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Makes the save storage for a data folder (the game's file storage by default).
+    using StorageFactory =
+        std::function<std::unique_ptr<Services::ISaveStorage>(const Scene::GameOptions&, Core::Log&)>;
+
+    // Starts a game at once. Throws Settings::ConfigError on a broken configuration.
+    HeadlessRunner(Scene::GameOptions options, std::ostream& out, StorageFactory storage = {});
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Checks the whole script, then runs it; 0 on success, 2 on a bad script (with the line
+    // in the error written to `error`).
+    int RunScript(std::string_view script, std::string& error);
+    // The commands and their arguments, for --help.
+    std::string Usage() const { return _commands.Usage(); }
+
+    // The same operations as the script's commands.
+    void ClockSet(std::int64_t unixSeconds);
+    void ClockAdvance(double seconds);
+    void Frames(int count);
+    void Wait(double seconds);  // as many frames as cover `seconds`
+    void Pause();
+    void Resume();
+    void FocusLost();
+    void FocusGained();
+    void Quit();     // the quit save; the game then runs no more frames
+    void Restart();  // quit (when not done already), then launch again
+    void Crash();    // drop the game with no save at all, then launch again
+
+    DumpJson DumpSave() const;
+    DumpJson DumpState() const;
+    DumpJson DumpScene(std::string_view path = {}) const;
+    // Draws the current frame offscreen and writes it as a PNG; false when it could not.
+    bool Screenshot(const std::string& path);
+
+    Scene::Game& Game() { return *_game; }
+    const Scene::Game& Game() const { return *_game; }
+    Core::ManualClock& Clock() { return _clock; }
+    Engine::RecordingAudioBackend& Audio() { return _audio; }
+    float StepSeconds() const { return Engine::HeadlessLoop::DEFAULT_STEP; }
+    bool HasQuit() const { return _quit; }
+
+private:
+    void Launch();
+    void AddCommands();
+    void Print(const DumpJson& line);
+
+    Scene::GameOptions _options;
+    std::ostream& _out;
+    StorageFactory _storageFactory;
+    Core::ManualClock _clock{DEFAULT_CLOCK};
+    Engine::RecordingAudioBackend _audio;
+    struct LogLines;
+    std::unique_ptr<LogLines> _logSink;
+    std::unique_ptr<Core::Log> _storageLog;  // the save storage's log lines
+    std::unique_ptr<Services::ISaveStorage> _storage;
+    std::unique_ptr<Engine::OffscreenCanvas> _canvas;  // before the game: it draws here
+    std::unique_ptr<Engine::SdlTextRasterizer> _text;
+    std::unique_ptr<Scene::Game> _game;
+    std::unique_ptr<Engine::HeadlessLoop> _loop;
+    CommandTable _commands;
+    bool _quit = false;
+};
+
+}  // namespace Runner

@@ -1,0 +1,104 @@
+// Game: the composition of one game instance and its frame.
+#include "scene/Game.h"
+
+#include "engine/GameObject.h"
+
+namespace Scene {
+
+Game::Game(const GameOptions& options, const GamePlatform& platform)
+    : _options(options),
+      _platform(platform),
+      _log(platform.logSink, options.debug ? Core::LogLevel::Debug : Core::LogLevel::Info),
+      _timeUtility(platform.wallClock),
+      _engine(options.seed == 0 ? Engine::Random::DEFAULT_SEED : options.seed),
+      _frameTime(_engine.Time()),
+      _delayedCalls(_engine.Tweens()),
+      _preferences(options.dataDir / PREFERENCES_FILE),
+      _analyticsSink(options.dataDir),
+      _assets(options.configDir),
+      _uiSource(platform.audio),
+      _musicSource(platform.audio),
+      _pointer(_engine, _input) {
+    _engine.AddFrameHook(Engine::FrameStage::Input, _pointer);
+    if (_platform.renderer != nullptr && _platform.text != nullptr) {
+        _textCache = std::make_unique<Engine::TextCache>(*_platform.renderer, *_platform.text);
+        _worldRenderer =
+            std::make_unique<Engine::WorldRenderer>(_engine, *_platform.renderer, *_textCache);
+        if (_platform.drawEachFrame) {
+            _engine.AddFrameHook(Engine::FrameStage::Draw, *_worldRenderer);
+        }
+    }
+    Services::SoundService& sound = CreateSoundService();
+    const Core::MainInstaller::Environment environment{
+        _engine,       _log,           _timeUtility,   _frameTime, _assets,
+        _platform.saveStorage, _analyticsSink, _delayedCalls, sound};
+    _installer = std::make_unique<Core::MainInstaller>(environment);
+}
+
+Game::~Game() {
+    // Scene components call into the services as they go, so the scene goes first.
+    _engine.GetScene().DestroyAll();
+    _installer.reset();
+    if (_worldRenderer) {
+        _engine.RemoveFrameHook(Engine::FrameStage::Draw, *_worldRenderer);
+    }
+    _engine.RemoveFrameHook(Engine::FrameStage::Input, _pointer);
+}
+
+Services::SoundService& Game::CreateSoundService() {
+    Services::SoundService::Wiring wiring;
+    _uiSource.SetOutput(&_uiMixer.AddGroup("UI"));
+    _musicSource.SetOutput(&_musicMixer.AddGroup("Music"));
+    _musicSource.SetLoop(true);
+    wiring.audioSource = &_uiSource;
+    wiring.musicAudioSource = &_musicSource;
+    wiring.uiMixerGroup = _uiSource.Output();
+    wiring.musicMixerGroup = _musicSource.Output();
+    return _engine.GetScene().CreateObject("SoundService").AddComponent<Services::SoundService>(
+        _preferences, _log, wiring);
+}
+
+void Game::OnLifecycle(Engine::LifecycleEvent event) {
+    switch (event) {
+        case Engine::LifecycleEvent::FocusLost:
+            _engine.NotifyFocus(false);
+            break;
+        case Engine::LifecycleEvent::FocusGained:
+            _engine.NotifyFocus(true);
+            break;
+        case Engine::LifecycleEvent::Paused:
+        case Engine::LifecycleEvent::EnteredBackground:
+            _platform.audio.SetPaused(true);
+            _engine.NotifyPause(true);
+            break;
+        case Engine::LifecycleEvent::Resumed:
+        case Engine::LifecycleEvent::EnteredForeground:
+            _platform.audio.SetPaused(false);
+            _engine.NotifyPause(false);
+            break;
+        case Engine::LifecycleEvent::Quit:
+            if (!_quitRequested) {
+                _quitRequested = true;
+                _engine.NotifyQuit();
+            }
+            break;
+    }
+}
+
+bool Game::DrawNow() {
+    if (!_worldRenderer) {
+        return false;
+    }
+    _worldRenderer->Draw();
+    return true;
+}
+
+bool Game::Frame(float deltaSeconds) {
+    if (_quitRequested) {
+        return false;
+    }
+    _engine.Frame(deltaSeconds);
+    return !_quitRequested;
+}
+
+}  // namespace Scene

@@ -1,0 +1,82 @@
+// One running game: the engine, the services, the scene, and the platform's notices mapped
+// onto them. The platform (a window's loop, the headless runner, a phone) feeds the touch
+// list and calls Frame once per frame; nothing here blocks or keeps global state, so two
+// games can live side by side in one process.
+#pragma once
+
+#include <memory>
+
+#include "core/Log.h"
+#include "core/MainInstaller.h"
+#include "core/TimeUtility.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
+#include "engine/EngineContext.h"
+#include "engine/IApplication.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/TextCache.h"
+#include "engine/WorldRenderer.h"
+#include "scene/EngineDelayedCalls.h"
+#include "scene/EngineFrameTime.h"
+#include "scene/GameOptions.h"
+#include "scene/GamePlatform.h"
+#include "services/JsonLinesAnalyticsSink.h"
+#include "settings/FolderAssetSource.h"
+
+namespace Scene {
+
+class Game final : public Engine::IApplication {
+public:
+    static constexpr const char* PREFERENCES_FILE = "preferences.kv";
+
+    // Builds the services and the scene and runs the start sequence. Throws
+    // Settings::ConfigError when the configuration is broken.
+    Game(const GameOptions& options, const GamePlatform& platform);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Engine::Input& FrameInput() override { return _input; }
+    // Focus, pause (or the background) and quit, as the components and the sound expect them.
+    void OnLifecycle(Engine::LifecycleEvent event) override;
+    bool Frame(float deltaSeconds) override;
+
+    // Draws the current state of the scene now (screenshots of a game that does not draw
+    // each frame); false without a renderer.
+    bool DrawNow();
+
+    bool QuitRequested() const { return _quitRequested; }
+    Core::MainInstaller& Services() const { return *_installer; }
+    Engine::EngineContext& Engine() { return _engine; }
+    const Engine::EngineContext& Engine() const { return _engine; }
+    Core::Log& Log() { return _log; }
+    const GameOptions& Options() const { return _options; }
+
+private:
+    Services::SoundService& CreateSoundService();
+
+    GameOptions _options;
+    GamePlatform _platform;
+    Core::Log _log;
+    Core::TimeUtility _timeUtility;
+    Engine::EngineContext _engine;
+    EngineFrameTime _frameTime;
+    Engine::Input _input;
+    EngineDelayedCalls _delayedCalls;
+    Engine::KeyValueStore _preferences;
+    Services::JsonLinesAnalyticsSink _analyticsSink;
+    Settings::FolderAssetSource _assets;
+    Engine::AudioMixer _uiMixer{"UI"};
+    Engine::AudioMixer _musicMixer{"Music"};
+    Engine::AudioSource _uiSource;
+    Engine::AudioSource _musicSource;
+    Engine::PointerDispatcher _pointer;
+    std::unique_ptr<Engine::TextCache> _textCache;
+    std::unique_ptr<Engine::WorldRenderer> _worldRenderer;
+    std::unique_ptr<Core::MainInstaller> _installer;
+    bool _quitRequested = false;
+};
+
+}  // namespace Scene
