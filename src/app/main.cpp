@@ -1,14 +1,114 @@
-// The orbital-haul executable: parses the command line, picks a backend and runs the game.
+// The orbital-haul executable: parses the command line, then opens the game's window or runs
+// a script on the headless runner.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Paths.h"
+#include "core/StderrLogSink.h"
+#include "core/SystemClock.h"
+#include "engine/sdl/SdlLoop.h"
+#include "engine/sdl/SdlMixerBackend.h"
+#include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "runner/HeadlessRunner.h"
+#include "scene/Game.h"
+#include "services/MemorySaveStorage.h"
+#include "settings/ConfigError.h"
+
+namespace {
+
+constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+int RunHeadless(const App::CommandLine& line, const Scene::GameOptions& options) {
+    std::ifstream file(line.script, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "orbital-haul: cannot read the script %s\n", line.script.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    Runner::HeadlessRunner runner(options, std::cout);
+    std::string error;
+    const int code = runner.RunScript(text.str(), error);
+    if (code != 0) {
+        std::fprintf(stderr, "orbital-haul: %s: %s\n", line.script.c_str(), error.c_str());
+    }
+    return code;
+}
+
+int RunWindow(const Scene::GameOptions& options) {
+    Engine::SdlWindow::Options windowOptions;
+    windowOptions.title = "Orbital Haul";
+    Engine::SdlWindow window(windowOptions);
+    if (!window.Ready()) {
+        std::fprintf(stderr, "orbital-haul: no window: %s\n", window.Error().c_str());
+        return 1;
+    }
+    Core::SystemClock clock;
+    Core::StderrLogSink logSink;
+    Engine::SdlMixerBackend audio([](const std::string& line) {
+        std::fprintf(stderr, "[info] %s\n", line.c_str());
+    });
+    Engine::SdlTextRasterizer text(FONT_REGULAR, FONT_BOLD);
+    Services::MemorySaveStorage saves;
+    Scene::GamePlatform platform{clock, logSink, audio, saves};
+    platform.renderer = window.Renderer();
+    platform.text = text.Ready() ? &text : nullptr;
+    platform.screenWidth = window.Renderer()->OutputWidth();
+    platform.screenHeight = window.Renderer()->OutputHeight();
+    Scene::Game game(options, platform);
+    Engine::SdlLoop loop(window, game);
+    loop.Run();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: orbital-haul [--help]");
-            return 0;
-        }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto line = App::CommandLine::Parse(args, error);
+    if (!line) {
+        std::fprintf(stderr, "orbital-haul: %s\n", error.c_str());
+        return 2;
     }
-    std::puts("Orbital Haul: the game's rules are built; the playable scene is not assembled yet.");
-    return 0;
+    if (line->help) {
+        std::ostringstream discard;
+        std::fputs(App::CommandLine::Help().c_str(), stdout);
+        try {
+            Scene::GameOptions probe;
+            probe.configDir = App::Paths::ConfigFolder(line->assets, argv[0]);
+            probe.dataDir = std::filesystem::temp_directory_path() / "orbital-haul-help";
+            std::filesystem::create_directories(probe.dataDir);
+            Runner::HeadlessRunner runner(probe, discard);
+            std::fputs(runner.Usage().c_str(), stdout);
+        } catch (const std::exception&) {
+        }
+        return 0;
+    }
+
+    Scene::GameOptions options;
+    options.configDir = App::Paths::ConfigFolder(line->assets, argv[0]);
+    options.dataDir = App::Paths::DataFolder(line->dataDir);
+    options.seed = line->seed;
+    options.debug = line->debug;
+    std::error_code folderError;
+    std::filesystem::create_directories(options.dataDir, folderError);
+    if (folderError) {
+        std::fprintf(stderr, "orbital-haul: cannot use the data folder %s: %s\n",
+                     options.dataDir.c_str(), folderError.message().c_str());
+        return 1;
+    }
+    try {
+        return line->headless ? RunHeadless(*line, options) : RunWindow(options);
+    } catch (const Settings::ConfigError& broken) {
+        std::fprintf(stderr, "orbital-haul: the configuration is broken: %s\n", broken.what());
+        return 1;
+    }
 }

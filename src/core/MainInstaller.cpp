@@ -10,33 +10,48 @@
 namespace Core {
 
 MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) {
+    env.log.Debug("Created SoundService");
     Engine::Scene& scene = env.engine.GetScene();
     _saves = std::make_unique<Services::PlayerSavesService>(env.saveStorage, env.log);
+    env.log.Debug("Created PlayerSavesService");
     _settings = std::make_unique<Settings::SettingsService>(env.assets);
+    env.log.Debug("Created SettingsService");
     _pocket = std::make_unique<Services::PlayerPocketService>(*_settings, *_saves);
+    env.log.Debug("Created PlayerPocketService");
     _abilities = std::make_unique<Services::AbilityService>(*_saves, *_pocket, *_settings);
+    env.log.Debug("Created AbilityService");
     _ui = std::make_unique<Services::UIService>();
+    env.log.Debug("Created UIService");
     _recipes = std::make_unique<Services::RecipeService>(*_saves, *_settings, *_pocket, env.log);
+    env.log.Debug("Created RecipeService");
     _tutorial = std::make_unique<Services::TutorialService>(*_saves, *_pocket, *_settings, *_ui,
                                                             *_abilities, env.delayedCalls);
+    env.log.Debug("Created TutorialService");
     _tasks = std::make_unique<Services::TaskService>(*_saves, *_settings, *_pocket, *_abilities,
                                                      _sound, *_tutorial);
+    env.log.Debug("Created TaskService");
 
     _updates = std::make_unique<UpdateService>();
     scene.CreateObject("UpdateService").AddComponent<Scene::UpdateServiceHost>(*_updates);
+    env.log.Debug("Created UpdateService");
 
     _clock = std::make_unique<TimeService>(env.timeUtility, env.frameTime);
     _clock->Init(*_updates, _settings->MainGameConfig().MaxInactiveMinutes, *_saves);
     scene.CreateObject("TimeService").AddComponent<Scene::TimeServiceHost>(*_clock);
+    env.log.Debug("Created TimeService");
 
     _boosts = std::make_unique<Services::BoostService>(*_saves, *_clock, *_pocket);
+    env.log.Debug("Created BoostService");
     _analytics = std::make_unique<Services::AnalyticsService>(*_tutorial, *_boosts, *_tasks,
                                                               *_settings, env.analyticsSink);
+    env.log.Debug("Created AnalyticsService");
 
     _loader = &scene.CreateObject("LoaderService").AddComponent<LoaderService>();
     _loader->Init(*_clock, *_saves);
+    env.log.Debug("Created LoaderService");
 
     _start = &scene.CreateObject("StartGameService").AddComponent<StartGameService>();
+    env.log.Debug("Created StartGameService");
     _start->Init(*_loader, *_saves, *_settings, *_clock, *_pocket, *_abilities, *_recipes,
                  *_boosts, *_tasks, *_tutorial, env.log);
 }

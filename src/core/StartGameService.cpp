@@ -39,6 +39,7 @@ void StartGameService::Init(LoaderService& loaderService,
 
 void StartGameService::RunStageA() {
     _savesService->LoadPlayerData(_isFirstLaunch);
+    WarnAboutRemovedTasks();
     _timeService->SetPreviousTime(_savesService->GlobalSave()->LastUpdatedTime);
     LoadPlanets();
     LoadBenches();
@@ -146,6 +147,16 @@ std::unique_ptr<Entities::Bench> StartGameService::CreateBench(std::int32_t type
     bench->SetSettings(*_playerPocketService, *_recipeService, *_abilityService, *_boostService);
     _timeService->AddUpdatable(bench.get());
     return bench;
+}
+
+void StartGameService::WarnAboutRemovedTasks() {
+    for (const Entities::GameTask& task : _savesService->GlobalSave()->Tasks) {
+        if (_settingsService->TasksConfig().FindTask(task.BranchId, task.Id) == nullptr) {
+            WarnOnce(fmt::format("The save holds task {} of branch {}, which the configuration "
+                                 "lacks: kept in the save, left out of play",
+                                 task.Id, task.BranchId));
+        }
+    }
 }
 
 void StartGameService::WarnOnce(const std::string& message) {

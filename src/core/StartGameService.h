@@ -66,6 +66,7 @@ public:
 
 private:
     void RunStageA();
+    void WarnAboutRemovedTasks();
     // Logs `message` the first time it comes up in this game.
     void WarnOnce(const std::string& message);
 

@@ -81,6 +81,7 @@ void TimeService::CatchUp() {
             _boostService->CalculateActiveBoosts(newTime);
         }
         _wasOnPause = false;
+        _lastCatchUpSeconds = 0;
         return;
     }
     // An absence longer than an int holds still catches up only the cap.
@@ -112,6 +113,7 @@ void TimeService::CatchUp() {
     }
     UpdateEntities(static_cast<float>(span - consumed));
     _wasOnPause = false;
+    _lastCatchUpSeconds = span;
 }
 
 void TimeService::UpdateEntities(float seconds) {

@@ -43,6 +43,8 @@ public:
     bool IsPaused() const { return _onPause; }
     bool IsCatchUpPending() const { return _wasOnPause; }
     int MaxInactiveSeconds() const { return _maxInactiveSeconds; }
+    // Seconds the last catch-up advanced the entities by (0 before any); for QA and tests.
+    std::int32_t LastCatchUpSeconds() const { return _lastCatchUpSeconds; }
     const std::vector<IUpdatableEntity*>& Entities() const { return _entities; }
 
 private:
@@ -61,6 +63,7 @@ private:
     std::int64_t _time = 0;
     bool _onPause = true;
     bool _wasOnPause = false;
+    std::int32_t _lastCatchUpSeconds = 0;
     std::vector<IUpdatableEntity*> _entities;
     std::vector<IUpdatableEntity*> _toAddEntities;
 };

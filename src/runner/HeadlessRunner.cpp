@@ -152,7 +152,8 @@ DumpJson HeadlessRunner::DumpState() const {
     const Core::TimeService& clock = services.Clock();
     state["clock"] = {{"time", clock.CurrentTime()},
                       {"paused", clock.IsPaused()},
-                      {"catchUpPending", clock.IsCatchUpPending()}};
+                      {"catchUpPending", clock.IsCatchUpPending()},
+                      {"lastCatchUp", clock.LastCatchUpSeconds()}};
     state["tutorialStep"] = services.Tutorial().TutorialStep();
 
     DumpJson tasks = DumpJson::array();

@@ -204,6 +204,10 @@ void TaskService::Setup() {
         if (settings != nullptr) {
             _currentTasks.push_back(
                 std::make_unique<ActiveTask>(*settings, static_cast<float>(saved.CurrentCount)));
+        } else {
+            // The player's progress on a task the configuration no longer has: kept for the
+            // save, out of play.
+            _unknownTasks.push_back(saved);
         }
     }
 }
@@ -217,6 +221,7 @@ void TaskService::WriteCurrenTaskToSave() {
     for (const std::unique_ptr<ActiveTask>& task : _currentTasks) {
         save->Tasks.push_back({task->Settings().BranchId, task->Settings().Id, task->Count()});
     }
+    save->Tasks.insert(save->Tasks.end(), _unknownTasks.begin(), _unknownTasks.end());
 }
 
 void TaskService::Dispose() {

@@ -12,6 +12,7 @@
 #include "core/Subscription.h"
 #include "services/ActiveTask.h"
 #include "services/ICurrencySound.h"
+#include "entities/GameTask.h"
 #include "services/ITaskSaveWriter.h"
 
 namespace Settings {
@@ -94,6 +95,7 @@ private:
     TutorialService& _tutorialService;
 
     std::vector<std::unique_ptr<ActiveTask>> _currentTasks;
+    std::vector<Entities::GameTask> _unknownTasks;  // saved tasks the configuration lacks
     std::vector<const ActiveTask*> _closing;  // claims in progress (a reward pays re-entrantly)
     bool _wasUpdated = false;
 

@@ -1,0 +1,17 @@
+// Where the game finds its configuration and keeps its data on a desktop.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace App {
+
+class Paths {
+public:
+    // $XDG_DATA_HOME/orbital-haul, else ~/.local/share/orbital-haul; `override` when given.
+    static std::filesystem::path DataFolder(const std::string& override);
+    // `override` when given; else assets/config beside the executable, else the source tree's.
+    static std::filesystem::path ConfigFolder(const std::string& override, const char* argv0);
+};
+
+}  // namespace App
