@@ -52,9 +52,8 @@ int RunWindow(const Scene::GameOptions& options) {
     }
     Core::SystemClock clock;
     Core::StderrLogSink logSink;
-    Engine::SdlMixerBackend audio([](const std::string& line) {
-        std::fprintf(stderr, "[info] %s\n", line.c_str());
-    });
+    Engine::SdlMixerBackend audio(
+        [](const std::string& line) { std::fprintf(stderr, "[info] %s\n", line.c_str()); });
     Engine::SdlTextRasterizer text(FONT_REGULAR, FONT_BOLD);
     Services::MemorySaveStorage saves;
     Scene::GamePlatform platform{clock, logSink, audio, saves};

@@ -30,7 +30,9 @@ void LoaderService::Update() {
     }
 }
 
-void LoaderService::OnApplicationQuit() { SaveWithClockTime(); }
+void LoaderService::OnApplicationQuit() {
+    SaveWithClockTime();
+}
 
 // The clock saves on pause and focus loss itself; the autosave count starts again from there.
 void LoaderService::OnApplicationPause(bool paused) {

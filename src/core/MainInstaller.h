@@ -90,7 +90,7 @@ private:
     std::unique_ptr<TimeService> _clock;
     std::unique_ptr<Services::BoostService> _boosts;
     std::unique_ptr<Services::AnalyticsService> _analytics;
-    LoaderService* _loader = nullptr;   // a component on its own scene object
+    LoaderService* _loader = nullptr;    // a component on its own scene object
     StartGameService* _start = nullptr;  // likewise
 };
 

@@ -13,16 +13,12 @@
 
 namespace Core {
 
-void StartGameService::Init(LoaderService& loaderService,
-                            Services::PlayerSavesService& savesService,
-                            const Settings::SettingsService& settingsService,
-                            TimeService& timeService,
-                            Services::PlayerPocketService& playerPocketService,
-                            Services::AbilityService& abilityService,
-                            Services::RecipeService& recipeService,
-                            Services::BoostService& boostService,
-                            Services::TaskService& taskService,
-                            Services::TutorialService& tutorialService, Log& log) {
+void StartGameService::Init(
+    LoaderService& loaderService, Services::PlayerSavesService& savesService,
+    const Settings::SettingsService& settingsService, TimeService& timeService,
+    Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
+    Services::RecipeService& recipeService, Services::BoostService& boostService,
+    Services::TaskService& taskService, Services::TutorialService& tutorialService, Log& log) {
     _loaderService = &loaderService;
     _savesService = &savesService;
     _settingsService = &settingsService;
@@ -48,8 +44,8 @@ void StartGameService::RunStageA() {
     }
     _playerPocketService->Init();
     _timeService->StartService();
-    _abilityAdded =
-        _abilityService->OnAddedAbility.Subscribe([this](std::int32_t id) { AbilityAddedHandler(id); });
+    _abilityAdded = _abilityService->OnAddedAbility.Subscribe(
+        [this](std::int32_t id) { AbilityAddedHandler(id); });
 }
 
 const OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& StartGameService::Planets()
@@ -67,9 +63,10 @@ void StartGameService::LoadPlanets() {
         if (settings == nullptr) {
             // The player's planet stays in the save untouched, but a planet the configuration
             // no longer has cannot be played.
-            WarnOnce(fmt::format("The save holds planet {}, which the configuration lacks: kept "
-                                 "in the save, left out of play",
-                                 id));
+            WarnOnce(
+                fmt::format("The save holds planet {}, which the configuration lacks: kept "
+                            "in the save, left out of play",
+                            id));
             continue;
         }
         _timeService->AddUpdatable(planet.get());
@@ -79,7 +76,8 @@ void StartGameService::LoadPlanets() {
 
 void StartGameService::AddStartPlanets() {
     auto& planets = _savesService->GlobalSave()->Planets;
-    for (const Settings::PlanetSettings* settings : _settingsService->Planets().GetAvailableOnStart()) {
+    for (const Settings::PlanetSettings* settings :
+         _settingsService->Planets().GetAvailableOnStart()) {
         planets.TryAdd(settings->Id, std::make_unique<Entities::Planet>());
     }
 }
@@ -92,9 +90,10 @@ void StartGameService::LoadBenches() {
                                *_boostService);
             if (bench->HasRecipe() && bench->RecipeSettings() == nullptr) {
                 // Kept as saved; the bench idles until the player picks another recipe.
-                WarnOnce(fmt::format("A saved bench of kind {} uses recipe {}, which the "
-                                     "configuration lacks: kept in the save, the bench idles",
-                                     bench->BenchId(), bench->RecipeId()));
+                WarnOnce(
+                    fmt::format("A saved bench of kind {} uses recipe {}, which the "
+                                "configuration lacks: kept in the save, the bench idles",
+                                bench->BenchId(), bench->RecipeId()));
             }
             _timeService->AddUpdatable(bench.get());
         }
@@ -152,9 +151,10 @@ std::unique_ptr<Entities::Bench> StartGameService::CreateBench(std::int32_t type
 void StartGameService::WarnAboutRemovedTasks() {
     for (const Entities::GameTask& task : _savesService->GlobalSave()->Tasks) {
         if (_settingsService->TasksConfig().FindTask(task.BranchId, task.Id) == nullptr) {
-            WarnOnce(fmt::format("The save holds task {} of branch {}, which the configuration "
-                                 "lacks: kept in the save, left out of play",
-                                 task.Id, task.BranchId));
+            WarnOnce(
+                fmt::format("The save holds task {} of branch {}, which the configuration "
+                            "lacks: kept in the save, left out of play",
+                            task.Id, task.BranchId));
         }
     }
 }

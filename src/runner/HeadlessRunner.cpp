@@ -101,19 +101,25 @@ void HeadlessRunner::Launch() {
     }
     _game = std::make_unique<Scene::Game>(_options, platform);
     _loop = std::make_unique<Engine::HeadlessLoop>(*_game);
+    _loop->SetAudio(&_audio);
 }
 
-void HeadlessRunner::Print(const DumpJson& line) { _out << line.dump() << '\n'; }
+void HeadlessRunner::Print(const DumpJson& line) {
+    _out << line.dump() << '\n';
+}
 
-void HeadlessRunner::ClockSet(std::int64_t unixSeconds) { _clock.SetUnixSeconds(unixSeconds); }
+void HeadlessRunner::ClockSet(std::int64_t unixSeconds) {
+    _clock.SetUnixSeconds(unixSeconds);
+}
 
-void HeadlessRunner::ClockAdvance(double seconds) { _clock.Advance(seconds); }
+void HeadlessRunner::ClockAdvance(double seconds) {
+    _clock.Advance(seconds);
+}
 
 void HeadlessRunner::Frames(int count) {
     for (int i = 0; i < count && !_quit; ++i) {
         _clock.Advance(StepSeconds());
         _loop->Step();
-        _audio.Advance(StepSeconds());
     }
 }
 
@@ -121,10 +127,18 @@ void HeadlessRunner::Wait(double seconds) {
     Frames(static_cast<int>(std::ceil(seconds / StepSeconds() - 1e-9)));
 }
 
-void HeadlessRunner::Pause() { _loop->Notify(Engine::LifecycleEvent::Paused); }
-void HeadlessRunner::Resume() { _loop->Notify(Engine::LifecycleEvent::Resumed); }
-void HeadlessRunner::FocusLost() { _loop->Notify(Engine::LifecycleEvent::FocusLost); }
-void HeadlessRunner::FocusGained() { _loop->Notify(Engine::LifecycleEvent::FocusGained); }
+void HeadlessRunner::Pause() {
+    _loop->Notify(Engine::LifecycleEvent::Paused);
+}
+void HeadlessRunner::Resume() {
+    _loop->Notify(Engine::LifecycleEvent::Resumed);
+}
+void HeadlessRunner::FocusLost() {
+    _loop->Notify(Engine::LifecycleEvent::FocusLost);
+}
+void HeadlessRunner::FocusGained() {
+    _loop->Notify(Engine::LifecycleEvent::FocusGained);
+}
 
 void HeadlessRunner::Quit() {
     if (!_quit) {
@@ -138,7 +152,9 @@ void HeadlessRunner::Restart() {
     Launch();
 }
 
-void HeadlessRunner::Crash() { Launch(); }
+void HeadlessRunner::Crash() {
+    Launch();
+}
 
 DumpJson HeadlessRunner::DumpSave() const {
     const Entities::GlobalSave* save = _game->Services().Saves().GlobalSave();
@@ -231,16 +247,14 @@ bool HeadlessRunner::Screenshot(const std::string& path) {
 
 void HeadlessRunner::AddCommands() {
     using L = const ScriptLine&;
-    _commands.Add("clock set", 1, 1, "UNIX_SECONDS", [this](L l) {
-        ClockSet(ParseInt(l.words[0], l.number));
-    });
-    _commands.Add("clock advance", 1, 1, "SECONDS", [this](L l) {
-        ClockAdvance(ParseNumber(l.words[0], l.number));
-    });
-    _commands.Add("frames", 1, 1, "N", [this](L l) {
-        Frames(static_cast<int>(ParseInt(l.words[0], l.number)));
-    });
-    _commands.Add("wait", 1, 1, "SECONDS", [this](L l) { Wait(ParseNumber(l.words[0], l.number)); });
+    _commands.Add("clock set", 1, 1, "UNIX_SECONDS",
+                  [this](L l) { ClockSet(ParseInt(l.words[0], l.number)); });
+    _commands.Add("clock advance", 1, 1, "SECONDS",
+                  [this](L l) { ClockAdvance(ParseNumber(l.words[0], l.number)); });
+    _commands.Add("frames", 1, 1, "N",
+                  [this](L l) { Frames(static_cast<int>(ParseInt(l.words[0], l.number))); });
+    _commands.Add("wait", 1, 1, "SECONDS",
+                  [this](L l) { Wait(ParseNumber(l.words[0], l.number)); });
     _commands.Add("pause", 0, 0, "", [this](L) { Pause(); });
     _commands.Add("resume", 0, 0, "", [this](L) { Resume(); });
     _commands.Add("focus lost", 0, 0, "", [this](L) { FocusLost(); });

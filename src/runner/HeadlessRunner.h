@@ -35,8 +35,8 @@ public:
     static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Makes the save storage for a data folder (the game's file storage by default).
-    using StorageFactory =
-        std::function<std::unique_ptr<Services::ISaveStorage>(const Scene::GameOptions&, Core::Log&)>;
+    using StorageFactory = std::function<std::unique_ptr<Services::ISaveStorage>(
+        const Scene::GameOptions&, Core::Log&)>;
 
     // Starts a game at once. Throws Settings::ConfigError on a broken configuration.
     HeadlessRunner(Scene::GameOptions options, std::ostream& out, StorageFactory storage = {});

@@ -18,7 +18,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
       _assets(options.configDir),
       _uiSource(platform.audio),
       _musicSource(platform.audio),
-      _pointer(_engine, _input) {
+      _pointer(_engine, _input, platform.renderer) {
     _engine.AddFrameHook(Engine::FrameStage::Input, _pointer);
     if (_platform.renderer != nullptr && _platform.text != nullptr) {
         _textCache = std::make_unique<Engine::TextCache>(*_platform.renderer, *_platform.text);
@@ -30,8 +30,8 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     }
     Services::SoundService& sound = CreateSoundService();
     const Core::MainInstaller::Environment environment{
-        _engine,       _log,           _timeUtility,   _frameTime, _assets,
-        _platform.saveStorage, _analyticsSink, _delayedCalls, sound};
+        _engine,        _log,          _timeUtility, _frameTime, _assets, _platform.saveStorage,
+        _analyticsSink, _delayedCalls, sound};
     _installer = std::make_unique<Core::MainInstaller>(environment);
 }
 
@@ -54,8 +54,9 @@ Services::SoundService& Game::CreateSoundService() {
     wiring.musicAudioSource = &_musicSource;
     wiring.uiMixerGroup = _uiSource.Output();
     wiring.musicMixerGroup = _musicSource.Output();
-    return _engine.GetScene().CreateObject("SoundService").AddComponent<Services::SoundService>(
-        _preferences, _log, wiring);
+    return _engine.GetScene()
+        .CreateObject("SoundService")
+        .AddComponent<Services::SoundService>(_preferences, _log, wiring);
 }
 
 void Game::OnLifecycle(Engine::LifecycleEvent event) {

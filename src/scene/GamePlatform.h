@@ -16,9 +16,9 @@ struct GamePlatform {
     Core::ILogSink& logSink;
     Engine::IAudioBackend& audio;
     Services::ISaveStorage& saveStorage;
-    Engine::IRenderer* renderer = nullptr;      // null: nothing is drawn
-    Engine::ITextRasterizer* text = nullptr;    // needed with a renderer
-    int screenWidth = 1080;                     // pixels of the frame
+    Engine::IRenderer* renderer = nullptr;    // null: nothing is drawn
+    Engine::ITextRasterizer* text = nullptr;  // needed with a renderer
+    int screenWidth = 1080;                   // pixels of the frame
     int screenHeight = 1920;
     bool drawEachFrame = true;  // false: frames are drawn only when Game::DrawNow asks
 };

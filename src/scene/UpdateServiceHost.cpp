@@ -5,6 +5,8 @@
 
 namespace Scene {
 
-void UpdateServiceHost::FixedUpdate() { _service.FixedUpdate(Engine::EngineTime::FIXED_DELTA_TIME); }
+void UpdateServiceHost::FixedUpdate() {
+    _service.FixedUpdate(Engine::EngineTime::FIXED_DELTA_TIME);
+}
 
 }  // namespace Scene

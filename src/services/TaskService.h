@@ -10,9 +10,9 @@
 
 #include "core/Event.h"
 #include "core/Subscription.h"
+#include "entities/GameTask.h"
 #include "services/ActiveTask.h"
 #include "services/ICurrencySound.h"
-#include "entities/GameTask.h"
 #include "services/ITaskSaveWriter.h"
 
 namespace Settings {

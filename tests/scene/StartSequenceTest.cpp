@@ -35,11 +35,11 @@ TEST_F(StartSequence, TheServicesAreBuiltInDependencyOrder) {
     // save-loaded and ability-added call them.
     const std::string log = output.str();
     std::size_t last = 0;
-    for (const char* name : {"SoundService", "PlayerSavesService", "SettingsService",
-                             "PlayerPocketService", "AbilityService", "UIService", "RecipeService",
-                             "TutorialService", "TaskService", "UpdateService", "TimeService",
-                             "BoostService", "AnalyticsService", "LoaderService",
-                             "StartGameService"}) {
+    for (const char* name :
+         {"SoundService", "PlayerSavesService", "SettingsService", "PlayerPocketService",
+          "AbilityService", "UIService", "RecipeService", "TutorialService", "TaskService",
+          "UpdateService", "TimeService", "BoostService", "AnalyticsService", "LoaderService",
+          "StartGameService"}) {
         SCOPED_TRACE(name);
         const std::size_t at = log.find(std::string("Created ") + name + "\"");
         ASSERT_NE(at, std::string::npos);
