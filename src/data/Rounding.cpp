@@ -7,17 +7,22 @@
 namespace Data {
 
 std::int32_t FloorToIntSaturated(double value) {
-    if (std::isnan(value)) {
-        return 0;
+    // Inside the range truncation and one correction give the floor without a library call:
+    // the wallet floors every listed amount at every change.
+    if (value >= -2147483648.0 && value < 2147483648.0) {
+        auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) > value) {
+            --whole;
+        }
+        return whole;
     }
-    const double floored = std::floor(value);
-    if (floored >= 2147483648.0) {
+    if (value >= 2147483648.0) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (floored < -2147483648.0) {
+    if (value < -2147483648.0) {
         return std::numeric_limits<std::int32_t>::min();
     }
-    return static_cast<std::int32_t>(floored);
+    return 0;  // NaN
 }
 
 double RoundHalfToEven(double value) {

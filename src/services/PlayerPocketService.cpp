@@ -14,7 +14,11 @@ namespace Services {
 
 PlayerPocketService::PlayerPocketService(const Settings::SettingsService& settingsService,
                                          PlayerSavesService& savesService)
-    : _resourcesConfig(settingsService.GameResources()), _savesService(savesService) {}
+    : _resourcesConfig(settingsService.GameResources()), _savesService(savesService) {
+    for (const auto& [id, resource] : _resourcesConfig) {
+        _typeById.emplace(id, resource.ResourceType);
+    }
+}
 
 void PlayerPocketService::Init() {
     Data::Pocket* pocket = PlayerPocket();
@@ -33,10 +37,7 @@ void PlayerPocketService::Init() {
         if (!FindType(id, type)) {
             continue;
         }
-        std::vector<std::string>& ids = IdList(type);
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-            ids.push_back(id);
-        }
+        List(type, id);
         if (std::find(typesMet.begin(), typesMet.end(), type) == typesMet.end()) {
             typesMet.push_back(type);
         }
@@ -120,21 +121,36 @@ void PlayerPocketService::RebuildResourcesLists(const std::string& id) {
     if (!FindType(id, type)) {
         return;  // not in the catalogue: held, but listed under no type
     }
-    std::vector<std::string>& ids = IdList(type);
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-        ids.push_back(id);
+    const std::size_t position = List(type, id);
+    // Every other count of the type is current (each change of the pocket comes through
+    // here), so refreshing the changed one gives what a full refill gives, at a fraction of
+    // the cost a catch-up of many bench cycles would pay.
+    std::vector<ListedId>& ids = IdList(type);
+    DemandList& counts = CountList(type);
+    const Data::Pocket* pocket = PlayerPocket();
+    const bool current = ids.size() == counts.size() ||
+                         (ids.size() == counts.size() + 1 && position == counts.size());
+    if (pocket == nullptr || !current) {
+        RebuildResourceContainers(type);
+        return;
     }
-    RebuildResourceContainers(type);
+    ListedId& listed = ids[position];
+    const std::int32_t count = Data::FloorToIntSaturated(AmountOf(*pocket, listed));
+    if (position == counts.size()) {
+        counts.push_back(Data::ResourceDemand{listed.Id, count});
+    } else {
+        counts[position].Value = count;
+    }
+    OnResourcesUpdated.Raise(type);
 }
 
 void PlayerPocketService::RebuildResourceContainers(Settings::ResourceType type) {
     DemandList& counts = CountList(type);
     counts.clear();
-    const std::vector<std::string>& ids = IdList(type);
     const Data::Pocket* pocket = PlayerPocket();
-    for (const std::string& id : ids) {
-        const float amount = pocket != nullptr ? pocket->GetResourceValue(id) : 0.0f;
-        counts.push_back(Data::ResourceDemand{id, Data::FloorToIntSaturated(amount)});
+    for (ListedId& listed : IdList(type)) {
+        const float amount = pocket != nullptr ? AmountOf(*pocket, listed) : 0.0f;
+        counts.push_back(Data::ResourceDemand{listed.Id, Data::FloorToIntSaturated(amount)});
     }
     OnResourcesUpdated.Raise(type);
 }
@@ -159,16 +175,45 @@ Data::Pocket* PlayerPocketService::PlayerPocket() const {
 }
 
 bool PlayerPocketService::FindType(const std::string& id, Settings::ResourceType& type) const {
-    const Settings::Resource* resource = _resourcesConfig.TryGet(id);
-    if (resource == nullptr) {
+    const auto found = _typeById.find(id);
+    if (found == _typeById.end()) {
         return false;
     }
-    type = resource->ResourceType;
+    type = found->second;
     return true;
 }
 
-std::vector<std::string>& PlayerPocketService::IdList(Settings::ResourceType type) {
+std::vector<PlayerPocketService::ListedId>& PlayerPocketService::IdList(
+    Settings::ResourceType type) {
     return _resourcesByType[type];
+}
+
+std::size_t PlayerPocketService::List(Settings::ResourceType type, const std::string& id) {
+    std::vector<ListedId>& ids = IdList(type);
+    const auto found =
+        std::find_if(ids.begin(), ids.end(), [&](const ListedId& entry) { return entry.Id == id; });
+    if (found != ids.end()) {
+        return static_cast<std::size_t>(found - ids.begin());
+    }
+    ids.push_back(ListedId{id, 0});
+    return ids.size() - 1;
+}
+
+float PlayerPocketService::AmountOf(const Data::Pocket& pocket, ListedId& listed) {
+    const Data::Pocket::ItemMap& items = pocket.Items();
+    if (listed.PocketIndex < items.size()) {
+        const auto& entry = *(items.begin() + static_cast<std::ptrdiff_t>(listed.PocketIndex));
+        if (entry.first == listed.Id) {
+            return entry.second;
+        }
+    }
+    // The pocket was emptied or replaced since: find the id again.
+    const auto found = items.find(listed.Id);
+    if (found == items.end()) {
+        return 0.0f;
+    }
+    listed.PocketIndex = static_cast<std::size_t>(found - items.begin());
+    return found->second;
 }
 
 PlayerPocketService::DemandList& PlayerPocketService::CountList(Settings::ResourceType type) {

@@ -3,8 +3,10 @@
 // show) and announces every change.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Event.h"
@@ -72,15 +74,26 @@ public:
     Core::Event<const std::string&, float> OnResourceAdded;
 
 private:
+    // An id filed under a type, with where the pocket last held it: the pocket never moves an
+    // entry while it exists, so a rebuild reads the amount without searching.
+    struct ListedId {
+        std::string Id;
+        std::size_t PocketIndex = 0;
+    };
+
     Data::Pocket* PlayerPocket() const;  // the loaded record's, fetched at every use
     // The catalogue's type of `id`; false when the catalogue does not list it.
     bool FindType(const std::string& id, Settings::ResourceType& type) const;
-    std::vector<std::string>& IdList(Settings::ResourceType type);
+    std::vector<ListedId>& IdList(Settings::ResourceType type);
+    // Files `id` under `type` once, in first-seen order; its position in the type's list.
+    std::size_t List(Settings::ResourceType type, const std::string& id);
     DemandList& CountList(Settings::ResourceType type);
+    static float AmountOf(const Data::Pocket& pocket, ListedId& listed);
 
     const Core::OrderedMap<std::string, Settings::Resource>& _resourcesConfig;
+    std::unordered_map<std::string, Settings::ResourceType> _typeById;  // from the catalogue
     PlayerSavesService& _savesService;
-    Core::OrderedMap<Settings::ResourceType, std::vector<std::string>> _resourcesByType;
+    Core::OrderedMap<Settings::ResourceType, std::vector<ListedId>> _resourcesByType;
     // Behind pointers so that a list holder's reference survives new types being added.
     Core::OrderedMap<Settings::ResourceType, std::unique_ptr<DemandList>> _resourcesWithCount;
     Core::Subscription _pocketSubscription;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@
 #include "settings/FolderAssetSource.h"
 #include "settings/MemoryAssetSource.h"
 #include "settings/SettingsService.h"
+
+namespace Data {
+// Readable demands in test failures: "Wood x3".
+inline void PrintTo(const ResourceDemand& demand, std::ostream* out) {
+    *out << demand.Id << " x" << demand.Value;
+}
+}  // namespace Data
 
 namespace EconomyTest {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,33 @@ TEST_F(WalletTest, ListsKeepFirstSeenOrderAndTheSameObjectAcrossRebuilds) {
     EXPECT_EQ(*ores, (std::vector<Data::ResourceDemand>{{"Metals", 2}, {"Wood", 2}}));
     EXPECT_EQ(Counts(wallet, ResourceType::Alloy),
               (std::vector<Data::ResourceDemand>{{"Ingots", 3}}));
+}
+
+TEST_F(WalletTest, AfterAnyRunOfChangesEveryListMatchesTheHoldingsInFirstSeenOrder) {
+    const std::vector<std::string> ids = {"Wood", "Ingots", "Coal", "Hard", "Computer", "Metals"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    std::uniform_real_distribution<float> amount(-3.0f, 5.0f);
+    std::vector<std::string> firstSeen = {"Soft"};
+    for (int change = 0; change < 400; ++change) {
+        const std::string& id = ids[pick(random)];
+        const bool changed = change % 3 == 0 ? wallet.TryBuy(Data::ResourceDemand{id, 2})
+                                             : (wallet.AddResource(id, amount(random)), true);
+        if (changed && std::find(firstSeen.begin(), firstSeen.end(), id) == firstSeen.end()) {
+            firstSeen.push_back(id);
+        }
+    }
+    for (const ResourceType type : wallet.ListedTypes()) {
+        SCOPED_TRACE(Settings::ToName(type));
+        std::vector<Data::ResourceDemand> expected;
+        for (const std::string& id : firstSeen) {
+            if (world.settings.GetResource(id).ResourceType == type) {
+                expected.push_back({id, static_cast<int32_t>(std::floor(wallet.GetResource(id)))});
+            }
+        }
+        EXPECT_EQ(Counts(wallet, type), expected);
+    }
+    EXPECT_EQ(wallet.ListedTypes().size(), 4u);
 }
 
 TEST(WalletInit, RaisesOneUpdatePerTypeInTheOrderThePocketMeetsThem) {
