@@ -44,7 +44,7 @@ void Planet::SetSettings(const Settings::PlanetSettings& settings,
                      [](const Settings::PlanetResource& a, const Settings::PlanetResource& b) {
                          return a.Weight > b.Weight;
                      });
-    std::int32_t totalWeight = 0;
+    std::int64_t totalWeight = 0;  // no handful of int weights overflows it
     for (const Settings::PlanetResource& resource : _resources) {
         totalWeight += resource.Weight;
     }
