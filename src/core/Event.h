@@ -28,7 +28,7 @@ public:
     // Adds `handler` after every current one. Keep the token: dropping it unsubscribes.
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         const std::uint64_t id = ++_state->lastId;
-        _state->slots.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        _state->slots.push_back({id, std::make_unique<Handler>(std::move(handler)), false});
         std::weak_ptr<State> weak = _state;
         return Subscription([weak, id] {
             if (auto state = weak.lock()) {
@@ -44,11 +44,13 @@ public:
         ++state->raising;
         for (std::size_t i = 0; i < state->slots.size(); ++i) {
             const Slot& slot = state->slots[i];
-            if (slot.id > lastAtStart || !slot.handler) {
+            if (slot.id > lastAtStart || slot.removed) {
                 continue;
             }
-            std::shared_ptr<Handler> handler = slot.handler;  // slots may grow meanwhile
-            (*handler)(args...);
+            // The handler lives on the heap and is freed only once no raise runs, so it
+            // stays valid while it runs even if the slots grow or it unsubscribes itself.
+            Handler& handler = *slot.handler;
+            handler(args...);
         }
         if (--state->raising == 0) {
             state->Compact();
@@ -60,7 +62,8 @@ public:
 private:
     struct Slot {
         std::uint64_t id;
-        std::shared_ptr<Handler> handler;  // empty once removed during a raise
+        std::unique_ptr<Handler> handler;
+        bool removed;  // unsubscribed during a raise; freed when the last raise ends
     };
 
     struct State {
@@ -71,7 +74,7 @@ private:
         void Remove(std::uint64_t id) {
             for (Slot& slot : slots) {
                 if (slot.id == id) {
-                    slot.handler.reset();
+                    slot.removed = true;
                 }
             }
             if (raising == 0) {
@@ -80,13 +83,13 @@ private:
         }
 
         void Compact() {
-            std::erase_if(slots, [](const Slot& slot) { return !slot.handler; });
+            std::erase_if(slots, [](const Slot& slot) { return slot.removed; });
         }
 
         std::size_t Count() const {
             std::size_t count = 0;
             for (const Slot& slot : slots) {
-                count += slot.handler ? 1 : 0;
+                count += slot.removed ? 0 : 1;
             }
             return count;
         }
