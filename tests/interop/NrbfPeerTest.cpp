@@ -11,7 +11,7 @@
 
 using InteropTest::PeerRun;
 using InteropTest::RunPeer;
-using InteropTest::ScratchFolder;
+using NrbfTest::ScratchFolder;
 using Services::GlobalSaveGraph;
 
 namespace {

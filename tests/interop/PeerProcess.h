@@ -1,5 +1,4 @@
-// Runs the .NET peer (NrbfPeer.exe under Mono) for the interop tests and a scratch folder
-// for the files it reads and writes.
+// Runs the .NET peer (NrbfPeer.exe under Mono) for the interop tests.
 #pragma once
 
 #include <sys/wait.h>
@@ -13,37 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "persistence/ScratchFolder.h"
+
 namespace InteropTest {
 
 struct PeerRun {
     int status = -1;  // the exit status; 0 on success
     std::string out;  // standard output
     std::string err;  // standard error
-};
-
-// A fresh folder below the test build's scratch folder, removed when it goes.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name) {
-        const char* root = std::getenv("OH_TEST_TMP");
-        _path =
-            std::filesystem::path(root != nullptr ? root : std::filesystem::temp_directory_path()) /
-            (name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::string File(const std::string& name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
 };
 
 inline std::string Quoted(const std::string& argument) {
@@ -55,7 +31,8 @@ inline std::string Quoted(const std::string& argument) {
 }
 
 // Runs `mono NrbfPeer.exe ARGS...`; standard error goes through a file in `scratch`.
-inline PeerRun RunPeer(const std::vector<std::string>& args, const ScratchFolder& scratch) {
+inline PeerRun RunPeer(const std::vector<std::string>& args,
+                       const NrbfTest::ScratchFolder& scratch) {
     const std::string errFile = scratch.File("peer-stderr.txt");
     std::string command = Quoted(OH_MONO) + " " + Quoted(OH_NRBF_PEER);
     for (const std::string& arg : args) {
