@@ -1,0 +1,62 @@
+// ArtMath: sine by range reduction and an odd polynomial; no libm call but the square root.
+#include "art/ArtMath.h"
+
+#include <cmath>
+
+namespace Art {
+
+float ArtMath::Sin(float radians) {
+    // Reduce to [-pi, pi] with a whole number of turns, then fold to [-pi/2, pi/2].
+    const float twoPi = 2.0f * PI;
+    float x = radians - twoPi * Floor(radians / twoPi + 0.5f);
+    if (x > PI * 0.5f) {
+        x = PI - x;
+    } else if (x < -PI * 0.5f) {
+        x = -PI - x;
+    }
+    const float x2 = x * x;
+    // Taylor terms to x^11: under 1e-6 off on the folded range.
+    float p = -2.5052108e-8f;
+    p = p * x2 + 2.7557319e-6f;
+    p = p * x2 - 1.9841270e-4f;
+    p = p * x2 + 8.3333333e-3f;
+    p = p * x2 - 1.6666667e-1f;
+    p = p * x2;
+    return x + x * p;
+}
+
+float ArtMath::Cos(float radians) {
+    return Sin(radians + PI * 0.5f);
+}
+
+float ArtMath::Sqrt(float v) {
+    return v > 0.0f ? std::sqrt(v) : 0.0f;
+}
+
+float ArtMath::Clamp(float v, float lo, float hi) {
+    if (v < lo) {
+        return lo;
+    }
+    if (v > hi) {
+        return hi;
+    }
+    return v;
+}
+
+float ArtMath::SmoothStep(float edge0, float edge1, float v) {
+    if (edge0 == edge1) {
+        return v < edge0 ? 0.0f : 1.0f;
+    }
+    const float t = Saturate((v - edge0) / (edge1 - edge0));
+    return t * t * (3.0f - 2.0f * t);
+}
+
+float ArtMath::Floor(float v) {
+    return std::floor(v);
+}
+
+float ArtMath::Fract(float v) {
+    return v - std::floor(v);
+}
+
+}  // namespace Art

@@ -1,0 +1,303 @@
+// Shape: signed distances of the primitives and their combinations.
+#include "art/Shape.h"
+
+#include <utility>
+
+#include "art/ArtMath.h"
+
+namespace Art {
+
+namespace {
+
+Box Inflate(const Box& b, float amount) {
+    return {b.x0 - amount, b.y0 - amount, b.x1 + amount, b.y1 + amount};
+}
+
+Box UnionBox(const Box& a, const Box& b) {
+    if (a.x1 < a.x0) {
+        return b;
+    }
+    if (b.x1 < b.x0) {
+        return a;
+    }
+    return {ArtMath::Min(a.x0, b.x0), ArtMath::Min(a.y0, b.y0), ArtMath::Max(a.x1, b.x1),
+            ArtMath::Max(a.y1, b.y1)};
+}
+
+Box IntersectBox(const Box& a, const Box& b) {
+    return {ArtMath::Max(a.x0, b.x0), ArtMath::Max(a.y0, b.y0), ArtMath::Min(a.x1, b.x1),
+            ArtMath::Min(a.y1, b.y1)};
+}
+
+Box PointsBox(const std::vector<Point>& points) {
+    Box box;
+    if (points.empty()) {
+        return box;
+    }
+    box = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        box.x0 = ArtMath::Min(box.x0, p.x);
+        box.y0 = ArtMath::Min(box.y0, p.y);
+        box.x1 = ArtMath::Max(box.x1, p.x);
+        box.y1 = ArtMath::Max(box.y1, p.y);
+    }
+    return box;
+}
+
+float Length(float x, float y) {
+    return ArtMath::Sqrt(x * x + y * y);
+}
+
+}  // namespace
+
+Shape::Shape(Distance distance, Box bounds)
+    : _distance(std::make_shared<const Distance>(std::move(distance))), _bounds(bounds) {}
+
+Shape Shape::Circle(float cx, float cy, float radius) {
+    return Shape([=](float x, float y) { return Length(x - cx, y - cy) - radius; },
+                 {cx - radius, cy - radius, cx + radius, cy + radius});
+}
+
+Shape Shape::Ellipse(float cx, float cy, float rx, float ry) {
+    if (rx == ry) {
+        return Circle(cx, cy, rx);
+    }
+    // The usual first-order estimate: exact on the axes, close enough near the edge.
+    return Shape(
+        [=](float x, float y) {
+            const float px = (x - cx) / rx;
+            const float py = (y - cy) / ry;
+            const float k0 = Length(px, py);
+            const float k1 = Length(px / rx, py / ry);
+            if (k1 <= 0.0f) {
+                return -ArtMath::Min(rx, ry);
+            }
+            return k0 * (k0 - 1.0f) / k1;
+        },
+        {cx - rx, cy - ry, cx + rx, cy + ry});
+}
+
+Shape Shape::RoundBox(float cx, float cy, float hw, float hh, float radius) {
+    const float r = ArtMath::Min(radius, ArtMath::Min(hw, hh));
+    return Shape(
+        [=](float x, float y) {
+            const float qx = ArtMath::Abs(x - cx) - (hw - r);
+            const float qy = ArtMath::Abs(y - cy) - (hh - r);
+            const float outside = Length(ArtMath::Max(qx, 0.0f), ArtMath::Max(qy, 0.0f));
+            const float inside = ArtMath::Min(ArtMath::Max(qx, qy), 0.0f);
+            return outside + inside - r;
+        },
+        {cx - hw, cy - hh, cx + hw, cy + hh});
+}
+
+Shape Shape::Capsule(float x0, float y0, float x1, float y1, float radius) {
+    return Shape(
+        [=](float x, float y) {
+            const float ex = x1 - x0;
+            const float ey = y1 - y0;
+            const float wx = x - x0;
+            const float wy = y - y0;
+            const float ee = ex * ex + ey * ey;
+            const float t = ee > 0.0f ? ArtMath::Saturate((wx * ex + wy * ey) / ee) : 0.0f;
+            return Length(wx - ex * t, wy - ey * t) - radius;
+        },
+        Inflate({ArtMath::Min(x0, x1), ArtMath::Min(y0, y1), ArtMath::Max(x0, x1),
+                 ArtMath::Max(y0, y1)},
+                radius));
+}
+
+Shape Shape::Polygon(std::vector<Point> points) {
+    const Box box = PointsBox(points);
+    auto shared = std::make_shared<const std::vector<Point>>(std::move(points));
+    return Shape(
+        [shared](float x, float y) {
+            const std::vector<Point>& v = *shared;
+            const std::size_t n = v.size();
+            if (n < 3) {
+                return 1e9f;
+            }
+            float best = (x - v[0].x) * (x - v[0].x) + (y - v[0].y) * (y - v[0].y);
+            bool inside = false;
+            for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i) {
+                const float ex = v[j].x - v[i].x;
+                const float ey = v[j].y - v[i].y;
+                const float wx = x - v[i].x;
+                const float wy = y - v[i].y;
+                const float ee = ex * ex + ey * ey;
+                const float t = ee > 0.0f ? ArtMath::Saturate((wx * ex + wy * ey) / ee) : 0.0f;
+                const float bx = wx - ex * t;
+                const float by = wy - ey * t;
+                best = ArtMath::Min(best, bx * bx + by * by);
+                const bool c1 = y >= v[i].y;
+                const bool c2 = y < v[j].y;
+                const bool c3 = ex * wy > ey * wx;
+                if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+                    inside = !inside;
+                }
+            }
+            const float d = ArtMath::Sqrt(best);
+            return inside ? -d : d;
+        },
+        box);
+}
+
+Shape Shape::Star(float cx, float cy, int points, float outer, float inner, float rotation) {
+    std::vector<Point> v;
+    const int n = points < 2 ? 2 : points;
+    for (int i = 0; i < n * 2; ++i) {
+        const float a = rotation + ArtMath::PI * static_cast<float>(i) / static_cast<float>(n);
+        const float r = (i % 2 == 0) ? outer : inner;
+        v.push_back({cx + r * ArtMath::Sin(a), cy - r * ArtMath::Cos(a)});
+    }
+    return Polygon(std::move(v));
+}
+
+Shape Shape::Regular(float cx, float cy, int sides, float radius, float rotation) {
+    std::vector<Point> v;
+    const int n = sides < 3 ? 3 : sides;
+    for (int i = 0; i < n; ++i) {
+        const float a =
+            rotation + 2.0f * ArtMath::PI * static_cast<float>(i) / static_cast<float>(n);
+        v.push_back({cx + radius * ArtMath::Sin(a), cy - radius * ArtMath::Cos(a)});
+    }
+    return Polygon(std::move(v));
+}
+
+Shape Shape::Ring(float cx, float cy, float radius, float width) {
+    return Circle(cx, cy, radius).Outline(width);
+}
+
+Shape Shape::Sector(float cx, float cy, float radius, float a, float b) {
+    std::vector<Point> v{{cx, cy}};
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = a + (b - a) * static_cast<float>(i) / static_cast<float>(steps);
+        // A little past the radius so the circle, not the chords, gives the round edge.
+        v.push_back({cx + radius * 1.1f * ArtMath::Sin(t), cy - radius * 1.1f * ArtMath::Cos(t)});
+    }
+    return Polygon(std::move(v)).Intersect(Circle(cx, cy, radius));
+}
+
+Shape Shape::Union(const Shape& other) const {
+    const auto a = _distance;
+    const auto b = other._distance;
+    return Shape([a, b](float x, float y) { return ArtMath::Min((*a)(x, y), (*b)(x, y)); },
+                 UnionBox(_bounds, other._bounds));
+}
+
+Shape Shape::Cut(const Shape& other) const {
+    const auto a = _distance;
+    const auto b = other._distance;
+    return Shape([a, b](float x, float y) { return ArtMath::Max((*a)(x, y), -(*b)(x, y)); },
+                 _bounds);
+}
+
+Shape Shape::Intersect(const Shape& other) const {
+    const auto a = _distance;
+    const auto b = other._distance;
+    return Shape([a, b](float x, float y) { return ArtMath::Max((*a)(x, y), (*b)(x, y)); },
+                 IntersectBox(_bounds, other._bounds));
+}
+
+Shape Shape::Grown(float amount) const {
+    const auto a = _distance;
+    return Shape([a, amount](float x, float y) { return (*a)(x, y) - amount; },
+                 Inflate(_bounds, amount > 0.0f ? amount : 0.0f));
+}
+
+Shape Shape::Outline(float width) const {
+    const auto a = _distance;
+    const float half = width * 0.5f;
+    return Shape([a, half](float x, float y) { return ArtMath::Abs((*a)(x, y)) - half; },
+                 Inflate(_bounds, half));
+}
+
+Shape Shape::Moved(float dx, float dy) const {
+    const auto a = _distance;
+    return Shape([a, dx, dy](float x, float y) { return (*a)(x - dx, y - dy); },
+                 {_bounds.x0 + dx, _bounds.y0 + dy, _bounds.x1 + dx, _bounds.y1 + dy});
+}
+
+Shape Shape::Turned(float radians, float cx, float cy) const {
+    const auto a = _distance;
+    const float s = ArtMath::Sin(radians);
+    const float c = ArtMath::Cos(radians);
+    // The box of the turned box corners.
+    const Point corners[4] = {{_bounds.x0, _bounds.y0},
+                              {_bounds.x1, _bounds.y0},
+                              {_bounds.x0, _bounds.y1},
+                              {_bounds.x1, _bounds.y1}};
+    std::vector<Point> turned;
+    for (const Point& p : corners) {
+        const float dx = p.x - cx;
+        const float dy = p.y - cy;
+        turned.push_back({cx + dx * c - dy * s, cy + dx * s + dy * c});
+    }
+    return Shape(
+        [a, s, c, cx, cy](float x, float y) {
+            const float dx = x - cx;
+            const float dy = y - cy;
+            return (*a)(cx + dx * c + dy * s, cy - dx * s + dy * c);
+        },
+        PointsBox(turned));
+}
+
+Shape Shape::Scaled(float k, float cx, float cy) const {
+    const auto a = _distance;
+    return Shape(
+        [a, k, cx, cy](float x, float y) { return (*a)(cx + (x - cx) / k, cy + (y - cy) / k) * k; },
+        {cx + (_bounds.x0 - cx) * k, cy + (_bounds.y0 - cy) * k, cx + (_bounds.x1 - cx) * k,
+         cy + (_bounds.y1 - cy) * k});
+}
+
+Path& Path::MoveTo(float x, float y) {
+    _points.push_back({x, y});
+    return *this;
+}
+
+Path& Path::LineTo(float x, float y) {
+    _points.push_back({x, y});
+    return *this;
+}
+
+Path& Path::QuadTo(float cx, float cy, float x, float y) {
+    const Point p0 = _points.empty() ? Point{x, y} : _points.back();
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float u = 1.0f - t;
+        _points.push_back({u * u * p0.x + 2.0f * u * t * cx + t * t * x,
+                           u * u * p0.y + 2.0f * u * t * cy + t * t * y});
+    }
+    return *this;
+}
+
+Path& Path::CubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
+    const Point p0 = _points.empty() ? Point{x, y} : _points.back();
+    const int steps = 14;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float u = 1.0f - t;
+        const float a = u * u * u;
+        const float b = 3.0f * u * u * t;
+        const float c = 3.0f * u * t * t;
+        const float d = t * t * t;
+        _points.push_back(
+            {a * p0.x + b * c1x + c * c2x + d * x, a * p0.y + b * c1y + c * c2y + d * y});
+    }
+    return *this;
+}
+
+Shape Path::ToShape() const {
+    return Shape::Polygon(_points);
+}
+
+Shape Path::MirroredShape(float axis) const {
+    std::vector<Point> all = _points;
+    for (auto it = _points.rbegin(); it != _points.rend(); ++it) {
+        all.push_back({2.0f * axis - it->x, it->y});
+    }
+    return Shape::Polygon(std::move(all));
+}
+
+}  // namespace Art

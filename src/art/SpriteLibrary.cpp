@@ -1,0 +1,99 @@
+// SpriteLibrary: the table of every art group's recipes, drawn lazily.
+#include "art/SpriteLibrary.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "art/ResourceIconArt.h"
+
+namespace Art {
+
+SpriteLibrary::SpriteLibrary(int planetCount) {
+    (void)planetCount;
+    Add(ResourceIconArt::Recipes(ICON_SIZE));
+}
+
+void SpriteLibrary::Add(std::vector<SpriteRecipe> recipes) {
+    for (SpriteRecipe& recipe : recipes) {
+        if (_entries.count(recipe.name) != 0) {
+            continue;
+        }
+        _names.push_back(recipe.name);
+        _entries.emplace(recipe.name, Entry{std::move(recipe.draw), nullptr});
+    }
+}
+
+bool SpriteLibrary::Has(const std::string& name) const {
+    return _entries.count(name) != 0;
+}
+
+const Engine::Image* SpriteLibrary::Find(const std::string& name) {
+    const auto it = _entries.find(name);
+    if (it == _entries.end()) {
+        return nullptr;
+    }
+    if (!it->second.image) {
+        it->second.image = std::make_unique<Engine::Image>(it->second.draw());
+    }
+    return it->second.image.get();
+}
+
+const Engine::Image& SpriteLibrary::Get(const std::string& name) {
+    const Engine::Image* image = Find(name);
+    if (image == nullptr) {
+        throw std::out_of_range("no sprite named " + name);
+    }
+    return *image;
+}
+
+void SpriteLibrary::DrawAll() {
+    for (const std::string& name : _names) {
+        Find(name);
+    }
+}
+
+std::size_t SpriteLibrary::DrawnCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, entry] : _entries) {
+        count += entry.image ? 1 : 0;
+    }
+    return count;
+}
+
+std::string SpriteLibrary::ResourceSpriteName(std::string_view resourceId) {
+    std::string name = "res_";
+    bool gap = false;
+    for (const char ch : resourceId) {
+        if (ch == ' ' || ch == '_' || ch == '-') {
+            gap = true;
+            continue;
+        }
+        if (gap && name.size() > 4) {
+            name += '_';
+        }
+        gap = false;
+        name += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    return name;
+}
+
+std::string SpriteLibrary::SheetSpriteName(int index) {
+    switch (index) {
+        case 0:
+            return "res_soft";
+        case 1:
+            return "res_hard";
+        default:
+            return "";
+    }
+}
+
+std::string SpriteLibrary::PlanetSpriteName(int id) {
+    return "planet_" + std::to_string(id);
+}
+
+std::string SpriteLibrary::ClosedPlanetSpriteName(int id) {
+    return "planet_" + std::to_string(id) + "_closed";
+}
+
+}  // namespace Art

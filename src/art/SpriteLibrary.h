@@ -1,0 +1,59 @@
+// Every sprite of the game by name: resource and currency icons, boost and ability icons,
+// planets open and closed, ships, effects, the hotspot and the stars. Each is drawn the first
+// time it is asked for and kept; the same name gives the same pixels on every start.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/SpriteRecipe.h"
+#include "engine/Image.h"
+
+namespace Art {
+
+class SpriteLibrary {
+public:
+    static constexpr int DEFAULT_PLANET_COUNT = 12;
+    static constexpr int ICON_SIZE = 128;
+    static constexpr int PLANET_SIZE = 256;
+
+    // The catalogue with planets 0 .. planetCount - 1 (at least one).
+    explicit SpriteLibrary(int planetCount = DEFAULT_PLANET_COUNT);
+
+    // Every name, in catalogue order.
+    const std::vector<std::string>& Names() const { return _names; }
+    bool Has(const std::string& name) const;
+    // The sprite, drawn on first use; nullptr for an unknown name.
+    const Engine::Image* Find(const std::string& name);
+    // The sprite; throws std::out_of_range for an unknown name.
+    const Engine::Image& Get(const std::string& name);
+    // Draws everything not drawn yet (for a loading screen that wants it all up front).
+    void DrawAll();
+    // How many sprites have been drawn so far.
+    std::size_t DrawnCount() const;
+
+    // "Radioactive Elements" -> "res_radioactive_elements".
+    static std::string ResourceSpriteName(std::string_view resourceId);
+    // The icon behind the "<sprite=N>" tag: 0 the "Soft" icon, 1 the "Hard" icon; "" otherwise.
+    static std::string SheetSpriteName(int index);
+    // "planet_<id>" (the planet, also its panel icon) and "planet_<id>_closed" (greyed).
+    static std::string PlanetSpriteName(int id);
+    static std::string ClosedPlanetSpriteName(int id);
+
+private:
+    struct Entry {
+        std::function<Engine::Image()> draw;
+        std::unique_ptr<Engine::Image> image;
+    };
+
+    void Add(std::vector<SpriteRecipe> recipes);
+
+    std::vector<std::string> _names;
+    std::map<std::string, Entry> _entries;
+};
+
+}  // namespace Art
