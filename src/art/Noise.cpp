@@ -79,10 +79,11 @@ float Noise::Ridged(float x, float y, float z, int octaves) const {
     return 1.0f - ArtMath::Saturate(ArtMath::Abs(v - 0.5f) * 2.0f * 3.0f);
 }
 
-float Noise::Cells(float x, float y, float* cellValue) const {
+float Noise::Cells(float x, float y, float* cellValue, float* border) const {
     const int ix = FloorToInt(x);
     const int iy = FloorToInt(y);
     float best = 1e9f;
+    float second = 1e9f;
     float bestValue = 0.0f;
     for (int j = -1; j <= 1; ++j) {
         for (int i = -1; i <= 1; ++i) {
@@ -94,13 +95,19 @@ float Noise::Cells(float x, float y, float* cellValue) const {
             const float dy = y - py;
             const float d = dx * dx + dy * dy;
             if (d < best) {
+                second = best;
                 best = d;
                 bestValue = Hash(cx, cy, 37);
+            } else if (d < second) {
+                second = d;
             }
         }
     }
     if (cellValue != nullptr) {
         *cellValue = bestValue;
+    }
+    if (border != nullptr) {
+        *border = ArtMath::Sqrt(second) - ArtMath::Sqrt(best);
     }
     return ArtMath::Sqrt(best);
 }

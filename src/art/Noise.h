@@ -18,9 +18,10 @@ public:
     float Fbm(float x, float y, int octaves) const { return Fbm(x, y, 0.0f, octaves); }
     // Sharp crests where the noise crosses its middle, in [0, 1] (1 on a crest).
     float Ridged(float x, float y, float z, int octaves) const;
-    // Distance to the nearest of the jittered cell points (cells of size 1), and that cell's
-    // own random value in [0, 1).
-    float Cells(float x, float y, float* cellValue) const;
+    // Distance to the nearest of the jittered cell points (cells of size 1), that cell's own
+    // random value in [0, 1), and how far the second nearest point is beyond the nearest
+    // (near 0 on the border between two cells).
+    float Cells(float x, float y, float* cellValue, float* border = nullptr) const;
     // A hash of the lattice point, in [0, 1).
     float Hash(int x, int y, int z) const;
 

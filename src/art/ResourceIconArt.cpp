@@ -434,14 +434,6 @@ void Mutant(Canvas& c) {
            Paint(WHITE));
 }
 
-SpriteRecipe Recipe(const char* name, Draw draw, int size) {
-    return {name, [draw, size]() {
-                Canvas canvas(size, size, 100.0f);
-                draw(canvas);
-                return canvas.ToImage();
-            }};
-}
-
 }  // namespace
 
 std::vector<SpriteRecipe> ResourceIconArt::Recipes(int size) {
@@ -468,7 +460,7 @@ std::vector<SpriteRecipe> ResourceIconArt::Recipes(int size) {
     };
     std::vector<SpriteRecipe> recipes;
     for (const auto& [name, draw] : table) {
-        recipes.push_back(Recipe(name, draw, size));
+        recipes.push_back(SpriteRecipe::Painted(name, draw, size, size, 100.0f));
     }
     return recipes;
 }

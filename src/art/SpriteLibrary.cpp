@@ -4,13 +4,24 @@
 #include <stdexcept>
 #include <utility>
 
+#include "art/AbilityIconArt.h"
+#include "art/BoostIconArt.h"
+#include "art/EffectArt.h"
+#include "art/PlanetArt.h"
 #include "art/ResourceIconArt.h"
+#include "art/ShipArt.h"
+#include "art/StarArt.h"
 
 namespace Art {
 
 SpriteLibrary::SpriteLibrary(int planetCount) {
-    (void)planetCount;
     Add(ResourceIconArt::Recipes(ICON_SIZE));
+    Add(BoostIconArt::Recipes(ICON_SIZE));
+    Add(AbilityIconArt::Recipes(ICON_SIZE));
+    Add(PlanetArt::Recipes(planetCount < 1 ? 1 : planetCount, PLANET_SIZE));
+    Add(ShipArt::Recipes(HULL_SIZE, CARGO_SIZE));
+    Add(EffectArt::Recipes());
+    Add(StarArt::Recipes());
 }
 
 void SpriteLibrary::Add(std::vector<SpriteRecipe> recipes) {
@@ -19,7 +30,8 @@ void SpriteLibrary::Add(std::vector<SpriteRecipe> recipes) {
             continue;
         }
         _names.push_back(recipe.name);
-        _entries.emplace(recipe.name, Entry{std::move(recipe.draw), nullptr});
+        std::string name = recipe.name;
+        _entries.emplace(std::move(name), Entry{std::move(recipe), nullptr});
     }
 }
 
@@ -32,8 +44,20 @@ const Engine::Image* SpriteLibrary::Find(const std::string& name) {
     if (it == _entries.end()) {
         return nullptr;
     }
-    if (!it->second.image) {
-        it->second.image = std::make_unique<Engine::Image>(it->second.draw());
+    Entry& entry = it->second;
+    if (!entry.image) {
+        if (!entry.recipe.base.empty()) {
+            // A derived sprite: its base is drawn (once) first. A base naming itself or a
+            // missing base gives an empty image rather than a loop.
+            const Engine::Image* base =
+                entry.recipe.base == name ? nullptr : Find(entry.recipe.base);
+            entry.image = std::make_unique<Engine::Image>(base != nullptr && entry.recipe.derive
+                                                              ? entry.recipe.derive(*base)
+                                                              : Engine::Image());
+        } else {
+            entry.image = std::make_unique<Engine::Image>(entry.recipe.draw ? entry.recipe.draw()
+                                                                            : Engine::Image());
+        }
     }
     return it->second.image.get();
 }

@@ -20,6 +20,8 @@ public:
     static constexpr int DEFAULT_PLANET_COUNT = 12;
     static constexpr int ICON_SIZE = 128;
     static constexpr int PLANET_SIZE = 256;
+    static constexpr int HULL_SIZE = 320;
+    static constexpr int CARGO_SIZE = 128;
 
     // The catalogue with planets 0 .. planetCount - 1 (at least one).
     explicit SpriteLibrary(int planetCount = DEFAULT_PLANET_COUNT);
@@ -46,7 +48,7 @@ public:
 
 private:
     struct Entry {
-        std::function<Engine::Image()> draw;
+        SpriteRecipe recipe;
         std::unique_ptr<Engine::Image> image;
     };
 

@@ -1,0 +1,58 @@
+// StarArt: a white-hot core in a coloured glow, the larger ones with diffraction spikes.
+#include "art/StarArt.h"
+
+#include <string>
+
+#include "art/ArtMath.h"
+#include "art/Canvas.h"
+
+namespace Art {
+
+namespace {
+
+struct StarKind {
+    int size;  // pixels
+    std::uint32_t colour;
+    bool spikes;
+};
+
+constexpr StarKind KIND_TABLE[StarArt::KINDS] = {
+    {16, 0xffffff, false}, {24, 0x9ac8ff, false}, {24, 0xffe08a, false},
+    {48, 0xffffff, true},  {48, 0x80b0ff, true},  {32, 0xff8a6a, false},
+};
+
+void Star(Canvas& c, const StarKind& kind) {
+    const Colour tint = Colour::Hex(kind.colour);
+    c.Fill(Shape::Circle(50, 50, 48),
+           Paint::Radial(50, 50, 48,
+                         Paint::Stops{{0.0f, tint.WithAlpha(0.85f)},
+                                      {0.25f, tint.WithAlpha(0.35f)},
+                                      {1.0f, tint.WithAlpha(0.0f)}}),
+           Blend::Add);
+    if (kind.spikes) {
+        c.FillSoft(Shape::Star(50, 50, 4, 48, 2.5f, 0.0f), 1.2f,
+                   Paint::Radial(
+                       50, 50, 48,
+                       Paint::Stops{{0.0f, Colour::Hex(0xffffff)}, {1.0f, tint.WithAlpha(0.0f)}}),
+                   Blend::Add);
+        c.FillSoft(Shape::Star(50, 50, 4, 24, 2.0f, ArtMath::Degrees(45)), 1.0f,
+                   Paint(tint.WithAlpha(0.5f)), Blend::Add);
+    }
+    c.FillSoft(Shape::Circle(50, 50, kind.spikes ? 8.0f : 14.0f), 4.0f,
+               Paint(Colour::Hex(0xffffff)), Blend::Add);
+}
+
+}  // namespace
+
+std::vector<SpriteRecipe> StarArt::Recipes() {
+    std::vector<SpriteRecipe> r;
+    for (int i = 0; i < KINDS; ++i) {
+        const StarKind kind = KIND_TABLE[i];
+        r.push_back(SpriteRecipe::Painted(
+            "star_" + std::to_string(i), [kind](Canvas& c) { Star(c, kind); }, kind.size, kind.size,
+            100.0f));
+    }
+    return r;
+}
+
+}  // namespace Art
