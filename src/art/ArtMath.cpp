@@ -1,7 +1,5 @@
-// ArtMath: sine by range reduction and an odd polynomial; no libm call but the square root.
+// ArtMath: sine by range reduction and an odd polynomial; no libm call but floor and sqrt.
 #include "art/ArtMath.h"
-
-#include <cmath>
 
 namespace Art {
 
@@ -29,34 +27,12 @@ float ArtMath::Cos(float radians) {
     return Sin(radians + PI * 0.5f);
 }
 
-float ArtMath::Sqrt(float v) {
-    return v > 0.0f ? std::sqrt(v) : 0.0f;
-}
-
-float ArtMath::Clamp(float v, float lo, float hi) {
-    if (v < lo) {
-        return lo;
-    }
-    if (v > hi) {
-        return hi;
-    }
-    return v;
-}
-
 float ArtMath::SmoothStep(float edge0, float edge1, float v) {
     if (edge0 == edge1) {
         return v < edge0 ? 0.0f : 1.0f;
     }
     const float t = Saturate((v - edge0) / (edge1 - edge0));
     return t * t * (3.0f - 2.0f * t);
-}
-
-float ArtMath::Floor(float v) {
-    return std::floor(v);
-}
-
-float ArtMath::Fract(float v) {
-    return v - std::floor(v);
 }
 
 }  // namespace Art

@@ -22,8 +22,10 @@ void IconStyle::Body(Canvas& canvas, const Shape& shape, const Colour& base,
     BodyPaint(canvas, shape, fill, Ink(base), style);
 }
 
-void IconStyle::BodyPaint(Canvas& canvas, const Shape& shape, const Paint& fill, const Colour& ink,
-                          const BodyStyle& style) {
+void IconStyle::BodyPaint(Canvas& canvas, const Shape& original, const Paint& fill,
+                          const Colour& ink, const BodyStyle& style) {
+    // Drawn six times over: sample it once.
+    const Shape shape = original.Baked(canvas.PixelsPerUnit(), style.outline + 8.0f);
     const Shape outer = shape.Grown(style.outline);
     if (style.shadow) {
         canvas.Shadow(outer, 0.0f, 3.0f, 2.5f, Colour::Hex(0x0a0618, 0.38f));

@@ -26,7 +26,28 @@ int FloorToInt(float v) {
 
 }  // namespace
 
-Noise::Noise(std::uint32_t seed) : _seed(Mix32(seed ^ 0x9e3779b9u)) {}
+Noise::Noise(std::uint32_t seed) : _seed(Mix32(seed ^ 0x9e3779b9u)) {
+    // A seeded shuffle of 0..255 (Fisher-Yates on the hash), doubled to skip a wrap.
+    for (int i = 0; i < 256; ++i) {
+        _perm[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        _values[static_cast<std::size_t>(i)] = Hash(i, 0, 101);
+    }
+    for (int i = 255; i > 0; --i) {
+        const int j = static_cast<int>(Hash(i, 7, 0) * static_cast<float>(i + 1));
+        const std::uint8_t t = _perm[static_cast<std::size_t>(i)];
+        _perm[static_cast<std::size_t>(i)] = _perm[static_cast<std::size_t>(j)];
+        _perm[static_cast<std::size_t>(j)] = t;
+    }
+    for (std::size_t i = 0; i < 256; ++i) {
+        _perm[i + 256] = _perm[i];
+    }
+}
+
+float Noise::Lattice(int x, int y, int z) const {
+    const std::size_t a = _perm[static_cast<std::size_t>(x & 255)];
+    const std::size_t b = _perm[a + static_cast<std::size_t>(y & 255)];
+    return _values[_perm[b + static_cast<std::size_t>(z & 255)]];
+}
 
 float Noise::Hash(int x, int y, int z) const {
     std::uint32_t h = _seed;
@@ -43,14 +64,14 @@ float Noise::Value(float x, float y, float z) const {
     const float fx = Fade(x - static_cast<float>(ix));
     const float fy = Fade(y - static_cast<float>(iy));
     const float fz = Fade(z - static_cast<float>(iz));
-    const float c000 = Hash(ix, iy, iz);
-    const float c100 = Hash(ix + 1, iy, iz);
-    const float c010 = Hash(ix, iy + 1, iz);
-    const float c110 = Hash(ix + 1, iy + 1, iz);
-    const float c001 = Hash(ix, iy, iz + 1);
-    const float c101 = Hash(ix + 1, iy, iz + 1);
-    const float c011 = Hash(ix, iy + 1, iz + 1);
-    const float c111 = Hash(ix + 1, iy + 1, iz + 1);
+    const float c000 = Lattice(ix, iy, iz);
+    const float c100 = Lattice(ix + 1, iy, iz);
+    const float c010 = Lattice(ix, iy + 1, iz);
+    const float c110 = Lattice(ix + 1, iy + 1, iz);
+    const float c001 = Lattice(ix, iy, iz + 1);
+    const float c101 = Lattice(ix + 1, iy, iz + 1);
+    const float c011 = Lattice(ix, iy + 1, iz + 1);
+    const float c111 = Lattice(ix + 1, iy + 1, iz + 1);
     const float x00 = ArtMath::Mix(c000, c100, fx);
     const float x10 = ArtMath::Mix(c010, c110, fx);
     const float x01 = ArtMath::Mix(c001, c101, fx);

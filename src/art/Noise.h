@@ -2,6 +2,7 @@
 // lattice and smooth interpolation, so the same seed gives the same surface everywhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Art {
@@ -26,7 +27,12 @@ public:
     float Hash(int x, int y, int z) const;
 
 private:
+    // The lattice value behind Value(): a shuffled table, repeating every 256 cells.
+    float Lattice(int x, int y, int z) const;
+
     std::uint32_t _seed;
+    std::array<std::uint8_t, 512> _perm{};
+    std::array<float, 256> _values{};
 };
 
 }  // namespace Art

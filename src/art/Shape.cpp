@@ -168,14 +168,44 @@ Shape Shape::Ring(float cx, float cy, float radius, float width) {
 }
 
 Shape Shape::Sector(float cx, float cy, float radius, float a, float b) {
-    std::vector<Point> v{{cx, cy}};
-    const int steps = 24;
-    for (int i = 0; i <= steps; ++i) {
-        const float t = a + (b - a) * static_cast<float>(i) / static_cast<float>(steps);
-        // A little past the radius so the circle, not the chords, gives the round edge.
-        v.push_back({cx + radius * 1.1f * ArtMath::Sin(t), cy - radius * 1.1f * ArtMath::Cos(t)});
+    // A wedge between two half-planes through the centre, cut to the circle. The wedge's
+    // distance is exact on its straight sides and a bound elsewhere, enough for the edge.
+    const float span = b - a;
+    const float mid = a + span * 0.5f;
+    const float half = span * 0.5f;
+    const float ms = ArtMath::Sin(mid);
+    const float mc = ArtMath::Cos(mid);
+    const float hs = ArtMath::Sin(half);
+    const float hc = ArtMath::Cos(half);
+    Box box{cx, cy, cx, cy};
+    for (int i = 0; i <= 8; ++i) {
+        const float t = a + span * static_cast<float>(i) / 8.0f;
+        const float x = cx + radius * ArtMath::Sin(t);
+        const float y = cy - radius * ArtMath::Cos(t);
+        box = {ArtMath::Min(box.x0, x), ArtMath::Min(box.y0, y), ArtMath::Max(box.x1, x),
+               ArtMath::Max(box.y1, y)};
     }
-    return Polygon(std::move(v)).Intersect(Circle(cx, cy, radius));
+    const Shape wedge(
+        [=](float x, float y) {
+            // Into the wedge's frame: u across the middle line, v along it (outward).
+            const float dx = x - cx;
+            const float dy = y - cy;
+            const float v = dx * ms - dy * mc;
+            const float u = dx * mc + dy * ms;
+            const float au = ArtMath::Abs(u);
+            // Distance to the side line at angle `half` from the middle (positive outside).
+            const float side = au * hc - v * hs;
+            if (half >= ArtMath::PI * 0.5f) {
+                return side;
+            }
+            // Behind the apex the corner point is the nearest.
+            if (au * hs + v * hc < 0.0f) {
+                return Length(dx, dy);
+            }
+            return side;
+        },
+        box);
+    return wedge.Intersect(Circle(cx, cy, radius));
 }
 
 Shape Shape::Union(const Shape& other) const {
@@ -250,6 +280,60 @@ Shape Shape::Scaled(float k, float cx, float cy) const {
          cy + (_bounds.y1 - cy) * k});
 }
 
+Shape Shape::Baked(float pixelsPerUnit, float margin) const {
+    struct Grid {
+        float x0, y0, step;
+        int w, h;
+        std::vector<float> values;
+    };
+    // A cell of a pixel and a half: distances along an edge are smooth, so bilinear reads
+    // between samples keep the edge where it was.
+    const float step = pixelsPerUnit > 0.0f ? 1.5f / pixelsPerUnit : 1.0f;
+    const Box box = Inflate(_bounds, margin);
+    if (box.x1 < box.x0 || box.y1 < box.y0) {
+        return *this;
+    }
+    auto grid = std::make_shared<Grid>();
+    grid->x0 = box.x0;
+    grid->y0 = box.y0;
+    grid->step = step;
+    grid->w = static_cast<int>((box.x1 - box.x0) / step) + 2;
+    grid->h = static_cast<int>((box.y1 - box.y0) / step) + 2;
+    grid->values.resize(static_cast<std::size_t>(grid->w) * static_cast<std::size_t>(grid->h));
+    for (int j = 0; j < grid->h; ++j) {
+        for (int i = 0; i < grid->w; ++i) {
+            grid->values[static_cast<std::size_t>(j) * static_cast<std::size_t>(grid->w) +
+                         static_cast<std::size_t>(i)] =
+                DistanceAt(box.x0 + static_cast<float>(i) * step,
+                           box.y0 + static_cast<float>(j) * step);
+        }
+    }
+    const std::shared_ptr<const Grid> g = grid;
+    return Shape(
+        [g](float x, float y) {
+            const float fx = (x - g->x0) / g->step;
+            const float fy = (y - g->y0) / g->step;
+            const float maxX = static_cast<float>(g->w - 1);
+            const float maxY = static_cast<float>(g->h - 1);
+            const float cx = ArtMath::Clamp(fx, 0.0f, maxX);
+            const float cy = ArtMath::Clamp(fy, 0.0f, maxY);
+            int i = static_cast<int>(cx);
+            int j = static_cast<int>(cy);
+            i = i >= g->w - 1 ? g->w - 2 : i;
+            j = j >= g->h - 1 ? g->h - 2 : j;
+            const float tx = cx - static_cast<float>(i);
+            const float ty = cy - static_cast<float>(j);
+            const std::size_t w = static_cast<std::size_t>(g->w);
+            const std::size_t k = static_cast<std::size_t>(j) * w + static_cast<std::size_t>(i);
+            const float top = ArtMath::Mix(g->values[k], g->values[k + 1], tx);
+            const float bottom = ArtMath::Mix(g->values[k + w], g->values[k + w + 1], tx);
+            // Past the grid, the distance grows by how far the point lies outside it.
+            const float outside = Length((fx - cx) * g->step, (fy - cy) * g->step);
+            return ArtMath::Mix(top, bottom, ty) + outside;
+        },
+        _bounds);
+}
+
 Path& Path::MoveTo(float x, float y) {
     _points.push_back({x, y});
     return *this;
@@ -274,7 +358,10 @@ Path& Path::QuadTo(float cx, float cy, float x, float y) {
 
 Path& Path::CubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y) {
     const Point p0 = _points.empty() ? Point{x, y} : _points.back();
-    const int steps = 14;
+    // About one segment per three units of the control polygon's length, 4 to 14.
+    const float reach =
+        Length(c1x - p0.x, c1y - p0.y) + Length(c2x - c1x, c2y - c1y) + Length(x - c2x, y - c2y);
+    const int steps = static_cast<int>(ArtMath::Clamp(reach / 3.0f, 4.0f, 14.0f));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const float u = 1.0f - t;

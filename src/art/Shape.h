@@ -54,6 +54,10 @@ public:
     Shape Moved(float dx, float dy) const;
     Shape Turned(float radians, float cx, float cy) const;  // clockwise on screen
     Shape Scaled(float k, float cx, float cy) const;
+    // The same shape sampled once onto a grid of `pixelsPerUnit` cells per unit reaching
+    // `margin` units past its box, then read back by bilinear lookup: far cheaper to draw many
+    // times (outline, fill, rims) than a long path evaluated afresh at every pixel.
+    Shape Baked(float pixelsPerUnit, float margin) const;
 
 private:
     std::shared_ptr<const Distance> _distance;
