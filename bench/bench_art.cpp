@@ -2,7 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "art/Canvas.h"
 #include "art/SpriteLibrary.h"
 
 namespace {
@@ -29,6 +32,23 @@ void DrawPrefix(benchmark::State& state, const std::string& prefix) {
     state.counters["megapixels"] = static_cast<double>(pixels) / 1e6;
 }
 
+// Baseline: the same surfaces, allocated and converted to images, with nothing drawn on them.
+void BM_ArtBlankSurfaces(benchmark::State& state) {
+    std::vector<std::pair<int, int>> sizes;
+    Art::SpriteLibrary library;
+    for (const std::string& name : library.Names()) {
+        const Engine::Image& image = library.Get(name);
+        sizes.emplace_back(image.Width(), image.Height());
+    }
+    for (auto _ : state) {
+        for (const auto& [w, h] : sizes) {
+            const Art::Canvas canvas(w, h, 100.0f);
+            benchmark::DoNotOptimize(canvas.ToImage().Pixels().data());
+        }
+    }
+    state.counters["sprites"] = static_cast<double>(sizes.size());
+}
+
 void BM_ArtWholeCatalogue(benchmark::State& state) {
     DrawPrefix(state, "");
 }
@@ -47,6 +67,7 @@ void BM_ArtEffects(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ArtBlankSurfaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtWholeCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtResourceIcons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtPlanets)->Unit(benchmark::kMillisecond);
