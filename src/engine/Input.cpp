@@ -18,6 +18,7 @@ std::int64_t FingerOf(const InputEvent& event) {
         case InputEvent::Type::MouseDown:
         case InputEvent::Type::MouseMove:
         case InputEvent::Type::MouseUp:
+        case InputEvent::Type::MouseWheel:
             return Touch::MOUSE_FINGER;
         default:
             return event.finger;
@@ -35,6 +36,7 @@ void Input::BeginFrame() {
         touch.deltaPosition = {};
     }
     _pointerWentUp = false;
+    _wheelDelta = 0.0f;
     _applying.swap(_deferred);
     _deferred.clear();
     for (const InputEvent& event : _applying) {
@@ -64,6 +66,9 @@ void Input::Feed(const InputEvent& event) {
         case InputEvent::Type::FingerCancel:
             Up(finger, event.position, TouchPhase::Cancelled, event);
             break;
+        case InputEvent::Type::MouseWheel:
+            _wheelDelta += event.wheel;  // a wheel has no phase: never held back
+            break;
     }
 }
 
@@ -88,7 +93,11 @@ bool Input::PointerWentUp() const {
 
 bool Input::IsOverInterface(int index) const {
     const Touch* touch = GetTouch(index);
-    return touch != nullptr && _hitTest != nullptr && _hitTest->IsOverInterface(touch->position);
+    return touch != nullptr && IsPointOverInterface(touch->position);
+}
+
+bool Input::IsPointOverInterface(const Vector2& screenPosition) const {
+    return _hitTest != nullptr && _hitTest->IsOverInterface(screenPosition);
 }
 
 Touch* Input::Find(std::int64_t finger) {

@@ -35,6 +35,11 @@ public:
     void SetInterfaceHitTest(const IInterfaceHitTest* hitTest) { _hitTest = hitTest; }
     // True when touch `index` exists and lies over an interface element.
     bool IsOverInterface(int index) const;
+    // True when a screen point lies over an interface element.
+    bool IsPointOverInterface(const Vector2& screenPosition) const;
+
+    // Mouse-wheel notches turned this frame, positive away from the user (0 on a phone).
+    float WheelDelta() const { return _wheelDelta; }
 
 private:
     Touch* Find(std::int64_t finger);
@@ -48,6 +53,7 @@ private:
     std::vector<InputEvent> _deferred;  // events that would change a finger's phase twice
     std::vector<InputEvent> _applying;  // scratch while the deferred ones are replayed
     Vector2 _mousePosition;
+    float _wheelDelta = 0.0f;
     bool _pointerWentUp = false;
     std::int64_t _pointerFinger = 0;  // the finger that was touch 0 when it went down
     bool _pointerDown = false;

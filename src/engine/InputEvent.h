@@ -17,12 +17,14 @@ struct InputEvent {
         FingerCancel,
         MouseDown,
         MouseMove,
-        MouseUp
+        MouseUp,
+        MouseWheel  // the wheel turned, with the mouse at `position`
     };
 
     Type type = Type::FingerDown;
     std::int64_t finger = 0;  // the finger's id; unused for the mouse
     Vector2 position;
+    float wheel = 0.0f;  // MouseWheel: notches turned, positive away from the user
 };
 
 }  // namespace Engine

@@ -112,6 +112,32 @@ TEST_F(SdlEvents, TheRealMouseIsTouchZeroAndFingersMadeFromItAreIgnored) {
     EXPECT_FALSE(translator.Pointer(right).has_value());
 }
 
+TEST_F(SdlEvents, WheelNotchesAddUpForOneFrameAwayFromTheUserWhateverTheScrollSetting) {
+    const auto wheel = [](float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 100;
+        e.wheel.mouseY = 300;
+        return e;
+    };
+    for (const SDL_Event& e : {wheel(1.0f, SDL_MOUSEWHEEL_NORMAL),
+                               wheel(-0.5f, SDL_MOUSEWHEEL_FLIPPED),  // natural scrolling
+                               wheel(4.0f, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)}) {
+        SDL_Event copy = e;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+    }
+    Frame();
+    EXPECT_FLOAT_EQ(input.WheelDelta(), 1.5f);
+    EXPECT_EQ(input.TouchCount(), 0);                               // a wheel is no finger
+    EXPECT_EQ(input.PointerPosition(), Engine::Vector2(200, 600));  // window units × 2
+    Frame();
+    EXPECT_EQ(input.WheelDelta(), 0.0f);
+}
+
 TEST_F(SdlEvents, WindowAndApplicationEventsBecomeLifecycleNotices) {
     PushWindow(SDL_WINDOWEVENT_SHOWN);  // shown at start: no resume
     PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);

@@ -55,6 +55,18 @@ std::optional<InputEvent> SdlEventTranslator::Pointer(const SDL_Event& event) co
             out.position = mouseAt(event.motion.x, event.motion.y);
             return out;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            InputEvent out;
+            out.type = InputEvent::Type::MouseWheel;
+            out.position = mouseAt(event.wheel.mouseX, event.wheel.mouseY);
+            // Natural scrolling reports the wheel flipped; turn it back to "away from the user".
+            out.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                        : event.wheel.preciseY;
+            return out;
+        }
         default:
             return std::nullopt;
     }

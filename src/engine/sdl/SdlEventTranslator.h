@@ -1,7 +1,7 @@
-// Turns SDL's events into ours: fingers and the left mouse button into pointer events in frame
-// pixels, window and application events into lifecycle notices. Mouse events that SDL makes up
-// from fingers, and finger events it makes up from the mouse, are dropped: we map both
-// ourselves, so each tap counts once.
+// Turns SDL's events into ours: fingers, the left mouse button and the wheel into pointer
+// events in frame pixels, window and application events into lifecycle notices. Mouse events
+// that SDL makes up from fingers, and finger events it makes up from the mouse, are dropped: we
+// map both ourselves, so each tap counts once.
 #pragma once
 
 #include <optional>
