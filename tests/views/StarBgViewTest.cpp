@@ -1,0 +1,156 @@
+// The star backdrop: about half the stars twinkle at once, the others fade in linearly over
+// one to three seconds; a twinkling star dims to its drawn alpha and a fifth of its size and
+// comes back, loop after loop, and never vanishes.
+#include "views/StarBgView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/EngineContext.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector3;
+using Views::StarBgView;
+
+constexpr float STEP = 1.0f / 60.0f;
+
+class StarBgViewTest : public testing::Test {
+protected:
+    void MakeStars(int count, const Vector3& scale) {
+        for (int i = 0; i < count; ++i) {
+            auto& object = context.GetScene().CreateObject("Star " + std::to_string(i));
+            object.GetTransform().SetLocalScale(scale);
+            sprites.push_back(&object.AddComponent<Engine::SpriteRenderer>());
+            stars.push_back(&object.AddComponent<StarBgView>());
+        }
+    }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += STEP) {
+            context.Frame(STEP);
+        }
+    }
+
+    Engine::EngineContext context{7};
+    std::vector<Engine::SpriteRenderer*> sprites;
+    std::vector<StarBgView*> stars;
+};
+
+TEST_F(StarBgViewTest, HalfTwinkleAtOnceAndTheOthersFadeInLinearlyFirst) {
+    MakeStars(200, Vector3::One());
+    int late = 0;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (!stars[i]->Started()) {
+            ++late;
+            EXPECT_EQ(sprites[i]->GetColor(), Color::Clear());
+            EXPECT_GE(stars[i]->StartTweenDelta(), StarBgView::LATE_FADE_IN_MIN);
+            EXPECT_LE(stars[i]->StartTweenDelta(), StarBgView::LATE_FADE_IN_MAX);
+        } else {
+            EXPECT_EQ(sprites[i]->GetColor(), Color::White());
+            EXPECT_TRUE(stars[i]->Twinkle().IsAlive());
+        }
+    }
+    EXPECT_GT(late, 70);
+    EXPECT_LT(late, 130);
+
+    std::vector<float> delta(stars.size());
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        delta[i] = stars[i]->Started() ? 0.0f : stars[i]->StartTweenDelta();
+    }
+    for (int frame = 1; frame <= 3 * 60 + 2; ++frame) {
+        context.Frame(STEP);
+        const float elapsed = static_cast<float>(frame) * STEP;
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            if (delta[i] == 0.0f || elapsed > delta[i] + STEP) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "star " << i << " at " << elapsed << " s");
+            if (elapsed <= delta[i]) {
+                EXPECT_FALSE(stars[i]->Started());
+                EXPECT_EQ(sprites[i]->GetColor().r, 1.0f);
+                EXPECT_NEAR(sprites[i]->Alpha(), elapsed / delta[i], 1e-4f);
+            } else {  // the first frame past the fade-in: opaque and twinkling
+                EXPECT_TRUE(stars[i]->Started());
+                EXPECT_EQ(sprites[i]->GetColor(), Color::White());
+                EXPECT_TRUE(stars[i]->Twinkle().IsAlive());
+            }
+        }
+    }
+    for (const StarBgView* star : stars) {
+        EXPECT_TRUE(star->Started());
+    }
+}
+
+TEST_F(StarBgViewTest, ATwinkleDimsToTheDrawnAlphaAndAFifthOfTheSizeAndComesBack) {
+    const Vector3 full{2.0f, 3.0f, 1.0f};
+    MakeStars(40, full);
+    Run(3.1f);  // every late star has faded in
+    std::vector<float> lowestAlpha(stars.size(), 1.0f);
+    std::vector<float> lowestX(stars.size(), full.x);
+    std::vector<bool> backToFull(stars.size(), false);
+    for (int frame = 0; frame < 14 * 60; ++frame) {  // more than two of the longest loops
+        context.Frame(STEP);
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            const Vector3 scale = stars[i]->GetTransform().LocalScale();
+            lowestAlpha[i] = std::min(lowestAlpha[i], sprites[i]->Alpha());
+            lowestX[i] = std::min(lowestX[i], scale.x);
+            if (lowestX[i] < full.x && scale == full) {
+                backToFull[i] = true;
+            }
+            // Size and alpha change together, on one curve.
+            const float shrunk = (full.x - scale.x) / (full.x - full.x * StarBgView::FADE_SCALE);
+            const float dimmed = (1.0f - sprites[i]->Alpha()) / (1.0f - stars[i]->FadeColor().a);
+            EXPECT_NEAR(shrunk, dimmed, 1e-4f);
+            EXPECT_NEAR(scale.y / scale.x, full.y / full.x, 1e-5f);
+        }
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "star " << i);
+        const StarBgView& star = *stars[i];
+        EXPECT_LE(star.FadeColor().a, StarBgView::FADE_ALPHA_MAX);
+        EXPECT_NEAR(lowestAlpha[i], star.FadeColor().a, 1e-6f);  // reached, never passed
+        EXPECT_NEAR(lowestX[i], full.x * StarBgView::FADE_SCALE, 1e-6f);
+        EXPECT_TRUE(backToFull[i]);
+        EXPECT_FLOAT_EQ(star.Twinkle().Duration(),
+                        2.0f * star.TwinkleWait() + 2.0f * star.TwinkleChange());
+        EXPECT_GE(star.TwinkleWait(), StarBgView::TWINKLE_WAIT_MIN);
+        EXPECT_LE(star.TwinkleWait(), StarBgView::TWINKLE_WAIT_MAX);
+        EXPECT_GE(star.TwinkleChange(), StarBgView::TWINKLE_CHANGE_MIN);
+        EXPECT_LE(star.TwinkleChange(), StarBgView::TWINKLE_CHANGE_MAX);
+    }
+}
+
+TEST_F(StarBgViewTest, TheLoopRestsFadesRestsAndReturnsOnItsOwnTimings) {
+    MakeStars(1, Vector3::One());
+    StarBgView& star = *stars[0];
+    star.StartTween();  // from now on, early or late
+    const float wait = star.TwinkleWait();
+    const float change = star.TwinkleChange();
+    const float loop = 2.0f * (wait + change);
+    context.Frame(STEP);  // the sequence starts on the frame after it was made
+    for (int frame = 0; frame < static_cast<int>(2.5f * loop * 60.0f); ++frame) {
+        context.Frame(STEP);
+        const float t = std::fmod(star.Twinkle().Elapsed(), loop);
+        const float x = star.GetTransform().LocalScale().x;
+        SCOPED_TRACE(testing::Message() << "loop time " << t);
+        if (t < wait) {
+            EXPECT_FLOAT_EQ(x, 1.0f);
+        } else if (t >= wait + change && t < 2.0f * wait + change) {
+            EXPECT_NEAR(x, StarBgView::FADE_SCALE, 1e-6f);
+            EXPECT_NEAR(sprites[0]->Alpha(), star.FadeColor().a, 1e-6f);
+        } else {
+            EXPECT_GT(x, StarBgView::FADE_SCALE);
+            EXPECT_LT(x, 1.0f);
+        }
+    }
+}
+
+}  // namespace
