@@ -128,8 +128,14 @@ void Image::AddSliced(UiMesh& mesh, const Area& a, Rgba color, float border,
         static_cast<float>(_borderPixels) / static_cast<float>(tw) * (a.u1 >= a.u0 ? 1.0f : -1.0f);
     const float dv =
         static_cast<float>(_borderPixels) / static_cast<float>(th) * (a.v1 >= a.v0 ? 1.0f : -1.0f);
-    const std::array<float, 4> xs = {a.left, a.left + b, a.right - b, a.right};
-    const std::array<float, 4> ys = {a.top, a.top + b, a.bottom - b, a.bottom};
+    // Whole pixels, so neighbouring cells share their edges exactly and leave no seam.
+    const float l = std::round(a.left);
+    const float r = std::round(a.right);
+    const float t = std::round(a.top);
+    const float btm = std::round(a.bottom);
+    const float rb = std::round(b);
+    const std::array<float, 4> xs = {l, l + rb, r - rb, r};
+    const std::array<float, 4> ys = {t, t + rb, btm - rb, btm};
     const std::array<float, 4> us = {a.u0, a.u0 + du, a.u1 - du, a.u1};
     const std::array<float, 4> vs = {a.v0, a.v0 + dv, a.v1 - dv, a.v1};
     std::array<Vertex, 16> grid;

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeAreaFitter.h"
 
 namespace Engine::UI {
 
@@ -94,6 +95,13 @@ bool RectTransform::Resolve(Rect& layout, Affine2& parentToCanvas) const {
     }
     parentToCanvas = grandToCanvas.Then(parent->LocalToParent(parentLayout));
     layout = LayoutRect(parentLayout);
+    // A safe-area child of the canvas is the safe area, even before a layout pass placed it.
+    const SafeAreaFitter* fitter = GetGameObject().GetComponent<SafeAreaFitter>();
+    const Canvas* parentCanvas = parent->GetGameObject().GetComponent<Canvas>();
+    if (fitter != nullptr && fitter->Enabled() && parentCanvas != nullptr &&
+        parentCanvas->IsRootCanvas()) {
+        layout = parentCanvas->SafeArea();
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 // UiMesh: batches that break where the texture or the clip changes.
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
+
 #include "engine/IRenderer.h"
 
 namespace Engine::UI {
@@ -38,7 +40,14 @@ void UiMesh::AddTriangles(TextureHandle texture, const Vertex* vertices, int ver
     for (int i = 0; i < indexCount; ++i) {
         _indices.push_back(indices[i] + batch.vertexCount);
     }
-    _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < vertexCount; ++i) {
+        // A renderer may refuse a whole batch over one coordinate a rounding error put just
+        // outside the texture.
+        Vertex vertex = vertices[i];
+        vertex.uv.x = std::clamp(vertex.uv.x, 0.0f, 1.0f);
+        vertex.uv.y = std::clamp(vertex.uv.y, 0.0f, 1.0f);
+        _vertices.push_back(vertex);
+    }
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;
 }
