@@ -15,9 +15,10 @@
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "persistence/PosixFileStore.h"
 #include "runner/HeadlessRunner.h"
 #include "scene/Game.h"
-#include "services/MemorySaveStorage.h"
+#include "services/FileSaveStorage.h"
 #include "settings/ConfigError.h"
 
 namespace {
@@ -55,7 +56,9 @@ int RunWindow(const Scene::GameOptions& options) {
     Engine::SdlMixerBackend audio(
         [](const std::string& line) { std::fprintf(stderr, "[info] %s\n", line.c_str()); });
     Engine::SdlTextRasterizer text(FONT_REGULAR, FONT_BOLD);
-    Services::MemorySaveStorage saves;
+    Core::Log storageLog(logSink, options.debug ? Core::LogLevel::Debug : Core::LogLevel::Info);
+    Persistence::PosixFileStore files;
+    Services::FileSaveStorage saves(files, options.dataDir.string(), clock, storageLog);
     Scene::GamePlatform platform{clock, logSink, audio, saves};
     platform.renderer = window.Renderer();
     platform.text = text.Ready() ? &text : nullptr;

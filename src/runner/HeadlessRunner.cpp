@@ -12,7 +12,7 @@
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "runner/SaveDump.h"
 #include "services/ActiveTask.h"
-#include "services/MemorySaveStorage.h"
+#include "services/FileSaveStorage.h"
 #include "settings/BoostType.h"
 #include "settings/ResourceType.h"
 #include "settings/TaskType.h"
@@ -81,11 +81,13 @@ void HeadlessRunner::Launch() {
     _loop.reset();
     _game.reset();
     _quit = false;
+    _storage.reset();
     if (_storageFactory) {
-        _storage.reset();
         _storage = _storageFactory(_options, *_storageLog);
-    } else if (!_storage) {
-        _storage = std::make_unique<Services::MemorySaveStorage>();
+    } else {
+        // The game's own save file in the data folder, read anew at every launch.
+        _storage = std::make_unique<Services::FileSaveStorage>(_files, _options.dataDir.string(),
+                                                               _clock, *_storageLog);
     }
     if (!_canvas) {
         _canvas = std::make_unique<Engine::OffscreenCanvas>(SCREEN_WIDTH, SCREEN_HEIGHT);

@@ -15,6 +15,7 @@
 #include "core/ManualClock.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/RecordingAudioBackend.h"
+#include "persistence/PosixFileStore.h"
 #include "runner/CommandTable.h"
 #include "runner/DumpJson.h"
 #include "scene/Game.h"
@@ -34,7 +35,7 @@ public:
     static constexpr int SCREEN_HEIGHT = 1280;
     static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    // Makes the save storage for a data folder (the game's file storage by default).
+    // Makes the save storage for a data folder (default: the game's save file there).
     using StorageFactory = std::function<std::unique_ptr<Services::ISaveStorage>(
         const Scene::GameOptions&, Core::Log&)>;
 
@@ -89,6 +90,7 @@ private:
     struct LogLines;
     std::unique_ptr<LogLines> _logSink;
     std::unique_ptr<Core::Log> _storageLog;  // the save storage's log lines
+    Persistence::PosixFileStore _files;
     std::unique_ptr<Services::ISaveStorage> _storage;
     std::unique_ptr<Engine::OffscreenCanvas> _canvas;  // before the game: it draws here
     std::unique_ptr<Engine::SdlTextRasterizer> _text;
