@@ -17,8 +17,8 @@ namespace Engine::UI {
 
 namespace {
 
-bool IsLive(const void* target, const Component* component) {
-    return target != nullptr && component != nullptr && component->IsActiveAndEnabled();
+bool IsLive(const Component* component) {
+    return component != nullptr && component->IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -101,8 +101,10 @@ EventSystem::Hit EventSystem::Raycast(const Vector2& screenPosition) const {
 }
 
 bool EventSystem::IsOverInterface(const Vector2& screenPosition) const {
-    for (const Pointer& pointer : _pointers) {
-        if (pointer.onInterface && pointer.lastPosition == screenPosition) {
+    // The fingers are matched through this frame's touch list, so the answer holds whether
+    // the world asks before or after the touches were routed.
+    for (const Touch& touch : _input.Touches()) {
+        if (touch.position == screenPosition && FingerStartedOnInterface(touch.fingerId)) {
             return true;
         }
     }
@@ -163,16 +165,14 @@ PointerTarget* EventSystem::LivePress(const Pointer& pointer) const {
     if (pointer.pressLife.expired()) {
         return nullptr;
     }
-    return IsLive(pointer.press, dynamic_cast<const Component*>(pointer.press)) ? pointer.press
-                                                                                : nullptr;
+    return IsLive(dynamic_cast<const Component*>(pointer.press)) ? pointer.press : nullptr;
 }
 
 DragTarget* EventSystem::LiveDrag(const Pointer& pointer) const {
     if (pointer.dragLife.expired()) {
         return nullptr;
     }
-    return IsLive(pointer.drag, dynamic_cast<const Component*>(pointer.drag)) ? pointer.drag
-                                                                              : nullptr;
+    return IsLive(dynamic_cast<const Component*>(pointer.drag)) ? pointer.drag : nullptr;
 }
 
 void EventSystem::Begin(std::int64_t finger, const Vector2& position) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -111,18 +113,39 @@ TEST(EventSystem, OverTheInterfaceExactlyInsideAPanelsEdges) {
     }
 }
 
+// The world's touch code, run in the input stage before the event system routes the touches.
+class WorldProbe : public Engine::IFrameHook {
+public:
+    explicit WorldProbe(const Engine::Input& input) : _input(input) {}
+    void RunFrameStage(Engine::FrameStage) override {
+        over.push_back(_input.TouchCount() > 0 && _input.IsOverInterface(0));
+    }
+    std::vector<bool> over;
+
+private:
+    const Engine::Input& _input;
+};
+
 TEST(EventSystem, APanThatBeganOnThePanelStaysOnTheInterfaceUntilLifted) {
     UiTest::UiTestScene ui;
+    WorldProbe world(ui.input);
+    ui.context.RemoveFrameHook(Engine::FrameStage::Input, *ui.events);
+    ui.context.AddFrameHook(Engine::FrameStage::Input, world);
+    ui.context.AddFrameHook(Engine::FrameStage::Input, *ui.events);
     ui.Panel("Panel", nullptr, {540, 300}, {1080, 600});
     ui.Down({540, 300});
     EXPECT_TRUE(ui.input.IsOverInterface(0));
     ui.MoveTo({540, 1500});  // off the panel, over the world
     EXPECT_TRUE(ui.input.IsOverInterface(0));
     EXPECT_TRUE(ui.events->FingerStartedOnInterface(1));
+    ui.MoveTo({540, 1600});
     ui.Up({540, 1500});
     EXPECT_FALSE(ui.events->FingerStartedOnInterface(1));
     ui.Down({540, 1500});  // a new finger on the world
     EXPECT_FALSE(ui.input.IsOverInterface(0));
+    // The world, asking first in every frame, saw the same.
+    EXPECT_EQ(world.over, (std::vector<bool>{true, true, true, true, false}));
+    ui.context.RemoveFrameHook(Engine::FrameStage::Input, world);
 }
 
 TEST(EventSystem, ADragInsideAScrollViewScrollsAndCancelsTheButtonsClick) {
