@@ -45,6 +45,9 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
     _analytics = std::make_unique<Services::AnalyticsService>(*_tutorial, *_boosts, *_tasks,
                                                               *_settings, env.analyticsSink);
     env.log.Debug("Created AnalyticsService");
+    _planetViews = std::make_unique<Services::ViewPlanetService>(
+        *_pocket, *_ui, *_tasks, _sound, *_updates, *_tutorial, *_analytics, env.log);
+    env.log.Debug("Created ViewPlanetService");
 
     _loader = &scene.CreateObject("LoaderService").AddComponent<LoaderService>();
     _loader->Init(*_clock, *_saves);
@@ -52,7 +55,7 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
 
     _start = &scene.CreateObject("StartGameService").AddComponent<StartGameService>();
     env.log.Debug("Created StartGameService");
-    _start->Init(*_loader, *_saves, *_settings, *_clock, *_pocket, *_abilities, *_recipes, *_boosts,
+    _start->Init(*_loader, *_saves, *_settings, *_clock, *_planetViews, *_pocket, *_abilities, *_recipes, *_boosts,
                  *_tasks, *_tutorial, env.log);
 }
 

@@ -5,7 +5,8 @@
 // clock is called by the dispatcher before the planet views service.
 //
 // Construction order: sound (placed in the scene), saves, settings, wallet, abilities,
-// interface, recipes, tutorial, tasks, dispatcher, clock, boosts, analytics, loader, start.
+// interface, recipes, tutorial, tasks, dispatcher, clock, boosts, analytics, planet views,
+// loader, start.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "services/TaskService.h"
 #include "services/TutorialService.h"
 #include "services/UIService.h"
+#include "services/ViewPlanetService.h"
 #include "settings/IAssetSource.h"
 #include "settings/SettingsService.h"
 
@@ -73,6 +75,7 @@ public:
     TimeService& Clock() const { return *_clock; }
     Services::BoostService& Boosts() const { return *_boosts; }
     Services::AnalyticsService& Analytics() const { return *_analytics; }
+    Services::ViewPlanetService& PlanetViews() const { return *_planetViews; }
     LoaderService& Loader() const { return *_loader; }
     StartGameService& Start() const { return *_start; }
 
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<TimeService> _clock;
     std::unique_ptr<Services::BoostService> _boosts;
     std::unique_ptr<Services::AnalyticsService> _analytics;
+    std::unique_ptr<Services::ViewPlanetService> _planetViews;
     LoaderService* _loader = nullptr;    // a component on its own scene object
     StartGameService* _start = nullptr;  // likewise
 };

@@ -10,19 +10,22 @@
 #include "services/RecipeService.h"
 #include "services/TaskService.h"
 #include "services/TutorialService.h"
+#include "services/ViewPlanetService.h"
+#include "views/MainShipView.h"
 
 namespace Core {
 
 void StartGameService::Init(
     LoaderService& loaderService, Services::PlayerSavesService& savesService,
     const Settings::SettingsService& settingsService, TimeService& timeService,
-    Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
+    Services::ViewPlanetService& viewPlanetService, Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
     Services::RecipeService& recipeService, Services::BoostService& boostService,
     Services::TaskService& taskService, Services::TutorialService& tutorialService, Log& log) {
     _loaderService = &loaderService;
     _savesService = &savesService;
     _settingsService = &settingsService;
     _timeService = &timeService;
+    _viewPlanetService = &viewPlanetService;
     _playerPocketService = &playerPocketService;
     _abilityService = &abilityService;
     _recipeService = &recipeService;
@@ -46,6 +49,21 @@ void StartGameService::RunStageA() {
     _timeService->StartService();
     _abilityAdded = _abilityService->OnAddedAbility.Subscribe(
         [this](std::int32_t id) { AbilityAddedHandler(id); });
+}
+
+void StartGameService::Register(Views::MainShipView& mainShipView) {
+    _mainShipView = &mainShipView;
+}
+
+void StartGameService::RunStageB() {
+    if (_stageBDone) {
+        return;
+    }
+    _stageBDone = true;
+    if (_tutorialService->TutorialStep() == 0 && _mainShipView != nullptr) {
+        _mainShipView->PlayStartEffect();
+    }
+    _viewPlanetService->UpdatePlanetViews(_savesService->GlobalSave()->Planets);
 }
 
 const OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& StartGameService::Planets()
@@ -117,6 +135,7 @@ void StartGameService::AddPlanet(std::int32_t id) {
     if (added) {
         LoadPlanets();
     }
+    _viewPlanetService->UpdatePlanetViews(planets);
 }
 
 void StartGameService::AddBenches(std::int32_t id) {

@@ -27,7 +27,11 @@ class PlayerSavesService;
 class RecipeService;
 class TaskService;
 class TutorialService;
+class ViewPlanetService;
 }  // namespace Services
+namespace Views {
+class MainShipView;
+}
 
 namespace Core {
 
@@ -43,10 +47,17 @@ public:
     // Stores the services and runs stage A.
     void Init(LoaderService& loaderService, Services::PlayerSavesService& savesService,
               const Settings::SettingsService& settingsService, TimeService& timeService,
+              Services::ViewPlanetService& viewPlanetService,
               Services::PlayerPocketService& playerPocketService,
               Services::AbilityService& abilityService, Services::RecipeService& recipeService,
               Services::BoostService& boostService, Services::TaskService& taskService,
               Services::TutorialService& tutorialService, Log& log);
+
+    // The main ship view hands itself over when it is initialised, before stage B.
+    void Register(Views::MainShipView& mainShipView);
+    // Stage B, once every scene component is initialised and awake, before the first frame:
+    // the main ship's arrival on a new tutorial, then the planet views. Runs only once.
+    void RunStageB();
 
     // Binds every saved planet that the configuration knows and hands it to the clock; adds
     // the start planets first when the save has none. Safe to call again.
@@ -74,6 +85,7 @@ private:
     Services::PlayerSavesService* _savesService = nullptr;
     const Settings::SettingsService* _settingsService = nullptr;
     TimeService* _timeService = nullptr;
+    Services::ViewPlanetService* _viewPlanetService = nullptr;
     Services::PlayerPocketService* _playerPocketService = nullptr;
     Services::AbilityService* _abilityService = nullptr;
     Services::RecipeService* _recipeService = nullptr;
@@ -82,7 +94,9 @@ private:
     Services::TutorialService* _tutorialService = nullptr;
     Log* _log = nullptr;
 
+    Views::MainShipView* _mainShipView = nullptr;
     bool _isFirstLaunch = false;
+    bool _stageBDone = false;
     Subscription _abilityAdded;  // dropped with the component
     std::set<std::string> _warned;
 };

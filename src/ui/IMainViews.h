@@ -32,6 +32,8 @@ public:
     virtual void CloseSoundsWindow() = 0;
 
     virtual bool InChoosePlanetMode() const = 0;  // the planet boost's overlay is up
+    // An open planet tapped while the overlay is up becomes the planet boost's target.
+    virtual void ChoosePlanet(int /*planetId*/) {}
 };
 
 }  // namespace Views

@@ -38,7 +38,8 @@ TEST_F(StartSequence, TheServicesAreBuiltInDependencyOrder) {
     for (const char* name :
          {"SoundService", "PlayerSavesService", "SettingsService", "PlayerPocketService",
           "AbilityService", "UIService", "RecipeService", "TutorialService", "TaskService",
-          "UpdateService", "TimeService", "BoostService", "AnalyticsService", "LoaderService",
+          "UpdateService", "TimeService", "BoostService", "AnalyticsService", "ViewPlanetService",
+          "LoaderService",
           "StartGameService"}) {
         SCOPED_TRACE(name);
         const std::size_t at = log.find(std::string("Created ") + name + "\"");

@@ -1,0 +1,75 @@
+// SceneArt: sprite names to textures, painted on the first draw.
+#include "scene/SceneArt.h"
+
+#include "engine/IRenderer.h"
+#include "engine/SpriteRenderer.h"
+
+namespace Scene {
+
+SceneArt::SceneArt(Engine::IRenderer* renderer, Painter painter)
+    : _renderer(renderer), _painter(std::move(painter)) {}
+
+SceneArt::~SceneArt() {
+    if (_renderer != nullptr) {
+        for (const auto& [name, texture] : _textures) {
+            if (texture) {
+                _renderer->DestroyTexture(texture);
+            }
+        }
+    }
+}
+
+void SceneArt::Bind(Engine::SpriteRenderer& sprite, const std::string& name) {
+    if (_realised) {
+        Engine::Sprite picture = sprite.GetSprite();
+        picture.texture = Texture(name);
+        sprite.SetSprite(picture);
+    } else {
+        _pending.push_back({&sprite, name});
+    }
+}
+
+std::shared_ptr<const Engine::Material> SceneArt::Material(const std::string& name) {
+    auto found = _materials.find(name);
+    if (found == _materials.end()) {
+        auto material = std::make_shared<Engine::Material>();
+        material->name = name;
+        if (_realised) {
+            material->texture = Texture(name);
+        }
+        found = _materials.emplace(name, std::move(material)).first;
+    }
+    return found->second;
+}
+
+void SceneArt::Realise() {
+    if (_realised || _renderer == nullptr) {
+        return;
+    }
+    _realised = true;
+    for (const Pending& pending : _pending) {
+        Bind(*pending.sprite, pending.name);
+    }
+    _pending.clear();
+    _pending.shrink_to_fit();
+    for (auto& [name, material] : _materials) {
+        material->texture = Texture(name);
+    }
+}
+
+Engine::TextureHandle SceneArt::Texture(const std::string& name) {
+    auto found = _textures.find(name);
+    if (found != _textures.end()) {
+        return found->second;
+    }
+    Engine::TextureHandle texture;
+    if (_renderer != nullptr && _painter) {
+        if (const Engine::Image* image = _painter(name)) {
+            texture = _renderer->CreateTexture(*image);
+        }
+    }
+    _textures.emplace(name, texture);
+    return texture;
+}
+
+}  // namespace Scene

@@ -1,0 +1,61 @@
+// The game's pictures as the scene's sprites and looks: a sprite name is turned into a texture
+// only when frames are drawn, and only once. Until then the sprites and looks that asked for a
+// name are remembered, so a game that never draws (a test, the runner between screenshots)
+// never paints at all.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Material.h"
+#include "engine/TextureHandle.h"
+
+namespace Engine {
+class IRenderer;
+class SpriteRenderer;
+}  // namespace Engine
+
+namespace Scene {
+
+class SceneArt {
+public:
+    // The picture of a sprite name; nullptr for a name it does not know.
+    using Painter = std::function<const Engine::Image*(const std::string&)>;
+
+    // Without a renderer nothing is ever painted.
+    SceneArt(Engine::IRenderer* renderer, Painter painter);
+    ~SceneArt();
+    SceneArt(const SceneArt&) = delete;
+    SceneArt& operator=(const SceneArt&) = delete;
+
+    // Gives `sprite` the texture of `name`, now once realised, else when Realise runs. The
+    // sprite's object must live until then (the world's objects live as long as the scene).
+    void Bind(Engine::SpriteRenderer& sprite, const std::string& name);
+    // A look that swaps in the picture `name` (the same look for the same name).
+    std::shared_ptr<const Engine::Material> Material(const std::string& name);
+
+    // Paints and uploads every picture asked for so far; later requests are served at once.
+    void Realise();
+    bool IsRealised() const { return _realised; }
+    std::size_t TextureCount() const { return _textures.size(); }
+
+private:
+    Engine::TextureHandle Texture(const std::string& name);
+
+    Engine::IRenderer* _renderer;
+    Painter _painter;
+    bool _realised = false;
+    std::map<std::string, Engine::TextureHandle> _textures;
+    std::map<std::string, std::shared_ptr<Engine::Material>> _materials;
+    struct Pending {
+        Engine::SpriteRenderer* sprite;
+        std::string name;
+    };
+    std::vector<Pending> _pending;
+};
+
+}  // namespace Scene

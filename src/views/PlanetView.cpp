@@ -1,0 +1,219 @@
+// PlanetView: the three looks, the price label, the halo decision and the opening effect.
+#include "views/PlanetView.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLabel.h"
+#include "engine/Transform.h"
+#include "entities/Planet.h"
+#include "services/PlayerPocketService.h"
+#include "services/TutorialService.h"
+#include "services/ViewPlanetService.h"
+#include "settings/PlanetSettings.h"
+#include "settings/StaticNames.h"
+#include "views/PlanetAvailableEffect.h"
+#include "views/ShipView.h"
+
+namespace Views {
+
+namespace {
+
+// Every active object at and below `object`, in hierarchy order.
+template <typename Visit>
+void WalkActive(Engine::GameObject& object, const Visit& visit) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    visit(object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        WalkActive(object.Child(i), visit);
+    }
+}
+
+}  // namespace
+
+PlanetView::PlanetView(const Parts& parts)
+    : _id(parts.id),
+      _planetModel(parts.planetModel),
+      _textMesh(parts.textMesh),
+      _unavailableMaterial(parts.unavailableMaterial),
+      _planetObject(parts.planetObject),
+      _effect(parts.effect),
+      _colliderButton(parts.colliderButton),
+      _ship(parts.ship),
+      _availableEffect(parts.availableEffect) {}
+
+PlanetView::~PlanetView() {
+    if (_viewPlanetService != nullptr) {
+        _viewPlanetService->Unregister(*this);
+    }
+}
+
+void PlanetView::Init(Services::ViewPlanetService& viewPlanetService,
+                      Services::TutorialService& tutorialService,
+                      Services::PlayerPocketService& playerPocketService) {
+    _viewPlanetService = &viewPlanetService;
+    _tutorialService = &tutorialService;
+    _playerPocketService = &playerPocketService;
+    _viewPlanetService->Register(*this);
+}
+
+void PlanetView::Awake() {
+    if (_effect != nullptr) {
+        _effect->SetActive(false);
+    }
+    if (_planetModel != nullptr) {
+        _meshRenderer =
+            _planetModel->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+        if (_meshRenderer != nullptr) {
+            _availableMaterial = _meshRenderer->GetMaterial();
+        }
+    }
+    FindRoutePoints();
+}
+
+void PlanetView::FindRoutePoints() {
+    Engine::GameObject* parent = GetGameObject().Parent();
+    Engine::GameObject& top = parent != nullptr ? *parent : GetGameObject();
+    WalkActive(top, [this](Engine::GameObject& object) {
+        if (object.Name() == START_POINT) {
+            _startPoint = &object.GetTransform();
+        } else if (object.Name() == END_POINT) {
+            _endPoint = &object.GetTransform();
+        }
+    });
+    if (_startPoint != nullptr) {
+        _startPoint->GetGameObject().SetActive(false);
+    }
+    if (_endPoint != nullptr) {
+        _endPoint->GetGameObject().SetActive(false);
+    }
+}
+
+void PlanetView::OnEnable() {
+    if (_colliderButton != nullptr) {
+        _clickSubscription = _colliderButton->Subscribe([this] { Interact(); });
+    }
+    if (_tutorialService != nullptr) {
+        _tutorialSubscription = _tutorialService->OnNextTutorialStep.Subscribe(
+            [this](std::int32_t reward) { TutorialUpdatedHandler(reward); });
+    }
+    if (_playerPocketService != nullptr) {
+        _resourcesSubscription = _playerPocketService->OnResourcesUpdated.Subscribe(
+            [this](Settings::ResourceType type) { UpdateAvailableEffect(type); });
+    }
+    TutorialUpdatedHandler(0);
+}
+
+void PlanetView::OnDisable() {
+    _clickSubscription = {};
+    _tutorialSubscription = {};
+    _resourcesSubscription = {};
+}
+
+void PlanetView::SetUnlockPrice(std::int32_t price) {
+    if (_textMesh != nullptr) {
+        _textMesh->SetText(std::to_string(price));
+    }
+}
+
+void PlanetView::UpdateState(bool isHidden, bool isAvailable) {
+    if (_planetObject != nullptr) {
+        _planetObject->SetActive(!isHidden);
+    }
+    if (_ship != nullptr) {
+        _ship->GetGameObject().SetActive(!isHidden && isAvailable);
+    }
+    if (isHidden) {
+        return;
+    }
+    if (_meshRenderer != nullptr) {
+        _meshRenderer->SetMaterial(isAvailable ? _availableMaterial : _unavailableMaterial);
+    }
+    UpdateAvailableEffect(Settings::ResourceType::None);
+    if (_textMesh != nullptr) {
+        _textMesh->GetGameObject().SetActive(!isAvailable);
+    }
+}
+
+void PlanetView::SetPresenter(Entities::Planet& planet) {
+    _presenter = &planet;
+    if (_ship != nullptr && _startPoint != nullptr && _endPoint != nullptr) {
+        _ship->SetParameters(_startPoint->Position(), _endPoint->Position(), planet);
+    }
+}
+
+void PlanetView::Interact() {
+    if (_viewPlanetService != nullptr) {
+        _viewPlanetService->InteractPlanet(_id);
+    }
+}
+
+void PlanetView::PlayOpenPlanet() {
+    StartCoroutine(PlayVfx());
+}
+
+Engine::Coroutine PlanetView::PlayVfx() {
+    _opening = true;
+    if (_effect != nullptr) {
+        _effect->SetActive(true);
+    }
+    co_await Engine::WaitSeconds(OPEN_EFFECT_SECONDS);
+    if (_effect != nullptr) {
+        _effect->SetActive(false);
+    }
+    _opening = false;
+    CanOpen = true;
+}
+
+bool PlanetView::ShouldShowHalo() const {
+    if (_presenter->IsOpen() || _presenter->Settings() == nullptr) {
+        return false;
+    }
+    if (!_tutorialService->IsTutorialComplete() &&
+        _id != Services::ViewPlanetService::FIRST_PLANET) {
+        return false;
+    }
+    return _playerPocketService->CanBuy(
+        Data::ResourceDemand{Settings::StaticNames::Soft, _presenter->Settings()->UnlockPrice});
+}
+
+void PlanetView::UpdateAvailableEffect(Settings::ResourceType resourceType) {
+    if (resourceType != Settings::ResourceType::None || _presenter == nullptr ||
+        _availableEffect == nullptr || _tutorialService == nullptr) {
+        return;
+    }
+    const bool show = ShouldShowHalo();
+    if (show == _availableEffect->IsPlaying()) {
+        return;
+    }
+    if (show) {
+        _availableEffect->Play();
+    } else {
+        _availableEffect->Stop();
+    }
+}
+
+void PlanetView::TutorialUpdatedHandler(std::int32_t /*reward*/) {
+    if (_tutorialService == nullptr) {
+        return;
+    }
+    float alpha = DIM_LABEL_ALPHA;
+    if (_tutorialService->IsTutorialComplete() ||
+        _id == Services::ViewPlanetService::FIRST_PLANET) {
+        alpha = 1.0f;
+    } else if (_id == Services::ViewPlanetService::SECOND_PLANET &&
+               _tutorialService->TutorialStep() >= Services::ViewPlanetService::SECOND_PLANET_STEP) {
+        alpha = 1.0f;
+    }
+    if (_textMesh != nullptr) {
+        Engine::Color color = Engine::Color::White();
+        color.a = alpha;
+        _textMesh->SetColor(color);
+    }
+    UpdateAvailableEffect(Settings::ResourceType::None);
+}
+
+}  // namespace Views
