@@ -55,8 +55,8 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
 
     _start = &scene.CreateObject("StartGameService").AddComponent<StartGameService>();
     env.log.Debug("Created StartGameService");
-    _start->Init(*_loader, *_saves, *_settings, *_clock, *_planetViews, *_pocket, *_abilities, *_recipes, *_boosts,
-                 *_tasks, *_tutorial, env.log);
+    _start->Init(*_loader, *_saves, *_settings, *_clock, *_planetViews, *_pocket, *_abilities,
+                 *_recipes, *_boosts, *_tasks, *_tutorial, env.log);
 }
 
 // The scene objects that carry the loader and the start sequence are the scene's; the game

@@ -18,7 +18,8 @@ namespace Core {
 void StartGameService::Init(
     LoaderService& loaderService, Services::PlayerSavesService& savesService,
     const Settings::SettingsService& settingsService, TimeService& timeService,
-    Services::ViewPlanetService& viewPlanetService, Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
+    Services::ViewPlanetService& viewPlanetService,
+    Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
     Services::RecipeService& recipeService, Services::BoostService& boostService,
     Services::TaskService& taskService, Services::TutorialService& tutorialService, Log& log) {
     _loaderService = &loaderService;

@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include "core/StartGameService.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/InputEvent.h"
 #include "engine/SceneDump.h"
 #include "engine/headless/OffscreenCanvas.h"
 #include "engine/sdl/SdlTextRasterizer.h"
@@ -158,6 +161,37 @@ void HeadlessRunner::Crash() {
     Launch();
 }
 
+bool HeadlessRunner::ScreenPointOf(std::string_view path, Engine::Vector2& point) const {
+    const Engine::Scene& scene = _game->Engine().GetScene();
+    const Engine::GameObject* object = scene.Find(path);
+    Engine::Camera* camera = Engine::Camera::FindMain(scene);
+    if (object == nullptr || camera == nullptr) {
+        return false;
+    }
+    camera->SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+    point = {screen.x, screen.y};
+    return true;
+}
+
+bool HeadlessRunner::Tap(std::string_view path) {
+    Engine::Vector2 point;
+    if (_quit || !ScreenPointOf(path, point)) {
+        return false;
+    }
+    Engine::InputEvent down;
+    down.type = Engine::InputEvent::Type::FingerDown;
+    down.finger = TAP_FINGER;
+    down.position = point;
+    _loop->Push(down);
+    Frames(1);
+    Engine::InputEvent up = down;
+    up.type = Engine::InputEvent::Type::FingerUp;
+    _loop->Push(up);
+    Frames(1);
+    return true;
+}
+
 DumpJson HeadlessRunner::DumpSave() const {
     const Entities::GlobalSave* save = _game->Services().Saves().GlobalSave();
     return save != nullptr ? SaveDump::Of(*save) : DumpJson(nullptr);
@@ -264,6 +298,15 @@ void HeadlessRunner::AddCommands() {
     _commands.Add("quit", 0, 0, "", [this](L) { Quit(); });
     _commands.Add("restart", 0, 0, "", [this](L) { Restart(); });
     _commands.Add("crash", 0, 0, "", [this](L) { Crash(); });
+    _commands.Add("tap", 1, CommandTable::REST, "PATH", [this](L l) {
+        Engine::Vector2 point;
+        if (!ScreenPointOf(l.rest, point)) {
+            throw std::invalid_argument(
+                fmt::format("line {}: no world object \"{}\" to tap", l.number, l.rest));
+        }
+        Tap(l.rest);
+        Print({{"tap", l.rest}, {"at", {FloatValue(point.x), FloatValue(point.y)}}});
+    });
     _commands.Add("dump save", 0, 0, "", [this](L) { Print({{"save", DumpSave()}}); });
     _commands.Add("dump state", 0, 0, "", [this](L) { Print({{"state", DumpState()}}); });
     _commands.Add("dump scene", 0, CommandTable::REST, "[PATH]", [this](L l) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/ManualClock.h"
+#include "engine/Vector2.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/RecordingAudioBackend.h"
 #include "persistence/PosixFileStore.h"
@@ -33,6 +34,7 @@ public:
     static constexpr std::int64_t DEFAULT_CLOCK = 1'767'000'000;  // a fixed Unix second
     static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
     static constexpr int SCREEN_HEIGHT = 1280;
+    static constexpr std::int64_t TAP_FINGER = 0;  // the finger the world commands touch with
     static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Makes the save storage for a data folder (default: the game's save file there).
@@ -63,6 +65,13 @@ public:
     void Quit();     // the quit save; the game then runs no more frames
     void Restart();  // quit (when not done already), then launch again
     void Crash();    // drop the game with no save at all, then launch again
+
+    // A real touch on the world object at `path`: a finger goes down at its screen point, as the
+    // main camera sees it now, and comes up there a frame later (two frames run). False (and
+    // nothing runs) when there is no such object or no camera.
+    bool Tap(std::string_view path);
+    // The screen point of a world object's position; false without the object or a camera.
+    bool ScreenPointOf(std::string_view path, Engine::Vector2& point) const;
 
     DumpJson DumpSave() const;
     DumpJson DumpState() const;

@@ -1,6 +1,7 @@
 // Game: the composition of one game instance and its frame.
 #include "scene/Game.h"
 
+#include "core/StartGameService.h"
 #include "engine/GameObject.h"
 
 namespace Scene {
@@ -33,6 +34,17 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         _engine,        _log,          _timeUtility, _frameTime, _assets, _platform.saveStorage,
         _analyticsSink, _delayedCalls, sound};
     _installer = std::make_unique<Core::MainInstaller>(environment);
+    _art = std::make_unique<SceneArt>(_platform.renderer, SceneArt::Painter{});
+    BuildScene();
+}
+
+void Game::BuildScene() {
+    _world = WorldBuilder(_engine, *_installer, *_art).Build();
+    WorldBuilder::Wake(_world);
+    _installer->Start().RunStageB();
+    if (_worldRenderer && _platform.drawEachFrame) {
+        _art->Realise();
+    }
 }
 
 Game::~Game() {
@@ -90,6 +102,7 @@ bool Game::DrawNow() {
     if (!_worldRenderer) {
         return false;
     }
+    _art->Realise();
     _worldRenderer->Draw();
     return true;
 }

@@ -22,6 +22,8 @@
 #include "scene/EngineFrameTime.h"
 #include "scene/GameOptions.h"
 #include "scene/GamePlatform.h"
+#include "scene/SceneArt.h"
+#include "scene/WorldBuilder.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "settings/FolderAssetSource.h"
 
@@ -53,9 +55,14 @@ public:
     const Engine::EngineContext& Engine() const { return _engine; }
     Core::Log& Log() { return _log; }
     const GameOptions& Options() const { return _options; }
+    // The world's objects as the builder laid them out.
+    const WorldBuilder::World& World() const { return _world; }
+    SceneArt& Art() { return *_art; }
 
 private:
     Services::SoundService& CreateSoundService();
+    // Builds the scene with every component's services, wakes it and runs start stage B.
+    void BuildScene();
 
     GameOptions _options;
     GamePlatform _platform;
@@ -75,7 +82,9 @@ private:
     Engine::PointerDispatcher _pointer;
     std::unique_ptr<Engine::TextCache> _textCache;
     std::unique_ptr<Engine::WorldRenderer> _worldRenderer;
+    std::unique_ptr<SceneArt> _art;
     std::unique_ptr<Core::MainInstaller> _installer;
+    WorldBuilder::World _world;
     bool _quitRequested = false;
 };
 

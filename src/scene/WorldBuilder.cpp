@@ -33,7 +33,7 @@ constexpr float FLAT = 90.0f;  // about x: a picture's plane on the ground, its 
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 constexpr int SPARKLES = 4;
 constexpr float SPARKLE_SIZE = 2.2f;
-constexpr float SPARKLE_RING = 3.6f;  // from the planet's centre
+constexpr float SPARKLE_RING = 3.6f;                        // from the planet's centre
 const Engine::Color HALO_START{1.0f, 0.86f, 0.45f, 0.95f};  // warm gold
 const Engine::Color HALO_END{0.55f, 0.85f, 1.0f, 0.55f};    // cool blue, fainter
 
@@ -49,8 +49,7 @@ WorldBuilder::WorldBuilder(Engine::EngineContext& engine, Core::MainInstaller& s
 
 Engine::Vector3 WorldBuilder::PlanetPlace(const Settings::PlanetSettings& settings) {
     const float radius = PLANET_CLEARANCE + settings.Distance * PLANET_DISTANCE_SCALE;
-    const float degrees =
-        FIRST_PLANET_ANGLE + static_cast<float>(settings.Id) * PLANET_ANGLE_STEP;
+    const float degrees = FIRST_PLANET_ANGLE + static_cast<float>(settings.Id) * PLANET_ANGLE_STEP;
     const float radians = degrees * DEGREES_TO_RADIANS;
     return {radius * std::cos(radians), 0.0f, radius * std::sin(radians)};
 }
@@ -84,8 +83,7 @@ void WorldBuilder::Wake(const World& world) {
 }
 
 Engine::GameObject& WorldBuilder::FlatSprite(Engine::GameObject& parent, const char* name,
-                                             const std::string& spriteName, float size,
-                                             int order) {
+                                             const std::string& spriteName, float size, int order) {
     Engine::GameObject& object = parent.CreateChild(name);
     object.GetTransform().SetLocalEulerAngles({FLAT, 0.0f, 0.0f});
     Engine::Sprite sprite;
@@ -135,7 +133,8 @@ void WorldBuilder::BuildMainShip(World& world) {
                    MAIN_SHIP_SIZE / Views::MainShipView::BOOSTERS_SCALE, BOOSTERS_ORDER);
     boosters.GetTransform().SetLocalScale(Engine::Vector3::One() *
                                           Views::MainShipView::BOOSTERS_SCALE);
-    Engine::GameObject& hull = FlatSprite(ship, "Hull", "ship_main_hull", MAIN_SHIP_SIZE, HULL_ORDER);
+    Engine::GameObject& hull =
+        FlatSprite(ship, "Hull", "ship_main_hull", MAIN_SHIP_SIZE, HULL_ORDER);
 
     Views::MainShipView::Parts parts;
     parts.model = &hull.GetTransform();

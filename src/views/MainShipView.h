@@ -25,12 +25,12 @@ class IPanelOpener;
 
 class MainShipView final : public Engine::Component {
 public:
-    static constexpr float ARRIVAL_DELAY = 1.0f;        // before the hull grows in
+    static constexpr float ARRIVAL_DELAY = 1.0f;  // before the hull grows in
     static constexpr float HULL_GROW_TIME = 0.5f;
-    static constexpr float EFFECT_HOLD = 0.167f;        // the hull grown in, the effect still on
+    static constexpr float EFFECT_HOLD = 0.167f;  // the hull grown in, the effect still on
     static constexpr float BOOSTERS_DELAY = 0.5f;
     static constexpr float BOOSTERS_GROW_TIME = 0.5f;
-    static constexpr float BOOSTERS_SCALE = 2.4f;       // the boosters' scale in the scene
+    static constexpr float BOOSTERS_SCALE = 2.4f;  // the boosters' scale in the scene
     // 1 + 0.167 + 0.5 + 0.5: the arrival sequence's length.
     static constexpr float ARRIVAL_SECONDS =
         ARRIVAL_DELAY + EFFECT_HOLD + BOOSTERS_DELAY + BOOSTERS_GROW_TIME;
@@ -46,8 +46,7 @@ public:
     explicit MainShipView(const Parts& parts);
 
     // Stores the tutorial, registers with the start sequence and switches the effect off.
-    void Init(Core::StartGameService& startGameService,
-              Services::TutorialService& tutorialService);
+    void Init(Core::StartGameService& startGameService, Services::TutorialService& tutorialService);
     // Gives the ship the data panel once the panel exists.
     void SetPanelView(IPanelOpener* panelView) { _panelView = panelView; }
 

@@ -23,10 +23,9 @@ void PlanetAvailableEffect::Awake() {
 void PlanetAvailableEffect::Play() {
     _isPlaying = true;
     KillTweens();
-    _scaleUp = Context()
-                   .Tweens()
-                   .Scale(GetTransform(), SHOWN_SCALE, GROW_TIME)
-                   .OnComplete([this] { StartLoop(); });
+    _scaleUp = Context().Tweens().Scale(GetTransform(), SHOWN_SCALE, GROW_TIME).OnComplete([this] {
+        StartLoop();
+    });
 }
 
 void PlanetAvailableEffect::StartLoop() {
@@ -46,15 +45,18 @@ void PlanetAvailableEffect::StartLoop() {
         _sequence.AppendInterval(4.0f * f);
     }
     _sequence
-        .Insert(0.0f, tweens.LocalRotateAdd(transform, END_ROTATION, 2.0f * f)
-                          .SetEase(Engine::Ease::Linear))
-        .Insert(2.0f * f, tweens.LocalRotateAdd(transform, END_ROTATION, 2.0f * f)
-                              .SetEase(Engine::Ease::Linear));
+        .Insert(
+            0.0f,
+            tweens.LocalRotateAdd(transform, END_ROTATION, 2.0f * f).SetEase(Engine::Ease::Linear))
+        .Insert(
+            2.0f * f,
+            tweens.LocalRotateAdd(transform, END_ROTATION, 2.0f * f).SetEase(Engine::Ease::Linear));
     const float pulse = f / 5.0f;
     const float scales[] = {PULSE_SCALE, SHOWN_SCALE, PULSE_SCALE, SHOWN_SCALE};
     for (int i = 0; i < 4; ++i) {
-        _sequence.Insert(static_cast<float>(i) * pulse,
-                         tweens.Scale(transform, scales[i], pulse).SetEase(Engine::Ease::InOutSine));
+        _sequence.Insert(
+            static_cast<float>(i) * pulse,
+            tweens.Scale(transform, scales[i], pulse).SetEase(Engine::Ease::InOutSine));
     }
     _sequence.OnComplete([this] { _sequence.Restart(); });
     _sequence.Play();

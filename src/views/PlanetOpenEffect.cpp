@@ -63,8 +63,10 @@ void PlanetOpenEffect::OnEnable() {
     for (Engine::SpriteRenderer* sparkle : _sparkles) {
         Engine::Transform& transform = sparkle->GetTransform();
         tweens.CreateSequence()
-            .Append(tweens.Scale(transform, 1.0f, SPARKLE_TIME / 2.0f).SetEase(Engine::Ease::OutCubic))
-            .Append(tweens.Scale(transform, 0.0f, SPARKLE_TIME / 2.0f).SetEase(Engine::Ease::InCubic))
+            .Append(
+                tweens.Scale(transform, 1.0f, SPARKLE_TIME / 2.0f).SetEase(Engine::Ease::OutCubic))
+            .Append(
+                tweens.Scale(transform, 0.0f, SPARKLE_TIME / 2.0f).SetEase(Engine::Ease::InCubic))
             .Insert(0.0f, tweens.LocalRotateAdd(transform, {0.0f, 0.0f, SPARKLE_TURN}, SPARKLE_TIME)
                               .SetEase(Engine::Ease::Linear))
             .SetDelay(at)

@@ -205,7 +205,8 @@ void PlanetView::TutorialUpdatedHandler(std::int32_t /*reward*/) {
         _id == Services::ViewPlanetService::FIRST_PLANET) {
         alpha = 1.0f;
     } else if (_id == Services::ViewPlanetService::SECOND_PLANET &&
-               _tutorialService->TutorialStep() >= Services::ViewPlanetService::SECOND_PLANET_STEP) {
+               _tutorialService->TutorialStep() >=
+                   Services::ViewPlanetService::SECOND_PLANET_STEP) {
         alpha = 1.0f;
     }
     if (_textMesh != nullptr) {

@@ -39,8 +39,7 @@ void ShipView::SyncPosition() {
     const Engine::Vector3 leg = outbound ? _toEndVector : -_toEndVector;
     const float k = outbound ? p : p - 0.5f;
     const float length = leg.Magnitude();
-    const Engine::Vector3 direction =
-        length < MIN_LEG ? Engine::Vector3::Zero() : leg.Normalized();
+    const Engine::Vector3 direction = length < MIN_LEG ? Engine::Vector3::Zero() : leg.Normalized();
     const Engine::Vector3 position = origin + direction * (2.0f * k * length);
     _transform->SetPosition(position);
     _transform->LookAt(position + leg, Engine::Vector3::Up());

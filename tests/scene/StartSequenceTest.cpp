@@ -39,8 +39,7 @@ TEST_F(StartSequence, TheServicesAreBuiltInDependencyOrder) {
          {"SoundService", "PlayerSavesService", "SettingsService", "PlayerPocketService",
           "AbilityService", "UIService", "RecipeService", "TutorialService", "TaskService",
           "UpdateService", "TimeService", "BoostService", "AnalyticsService", "ViewPlanetService",
-          "LoaderService",
-          "StartGameService"}) {
+          "LoaderService", "StartGameService"}) {
         SCOPED_TRACE(name);
         const std::size_t at = log.find(std::string("Created ") + name + "\"");
         ASSERT_NE(at, std::string::npos);
