@@ -184,13 +184,13 @@ void Shot(Canvas& c) {
 void Explosion(Canvas& c, int frame) {
     const float t = static_cast<float>(frame) / static_cast<float>(EffectArt::EXPLOSION_FRAMES - 1);
     const Noise noise(900u);
-    const float r = 12.0f + 30.0f * ArtMath::Sqrt(t);
+    const float r = 18.0f + 26.0f * ArtMath::Sqrt(t);
     const float heat = 1.0f - t;
     // The shock ring races ahead.
     if (frame > 0) {
         const float rr = 16.0f + 32.0f * t;
         c.Fill(Shape::Ring(50, 50, rr, 3.0f * heat + 0.5f),
-               Paint(Colour::Hex(0xfff0c0, 0.8f * heat)), Blend::Add);
+               Paint(Colour::Hex(0xfff0c0, 0.8f * heat * heat)), Blend::Add);
     }
     // Smoke and fire: a lumpy ball, hotter at the heart early on, breaking into holes late.
     const Shape ball = Shape::Circle(50, 50, r);
@@ -213,9 +213,15 @@ void Explosion(Canvas& c, int frame) {
     });
     c.Glow(Shape::Circle(50, 50, r * 0.5f), r * 0.8f, Colour::Hex(0xff8a20, 0.5f * heat));
     c.Fill(ball, fire);
+    if (frame <= 1) {
+        // The first instants: a white-hot flash over the fireball.
+        c.FillSoft(Shape::Circle(50, 50, r * 0.55f), r * 0.3f,
+                   Paint(Colour::Hex(0xfffbe8, 0.9f - 0.4f * t * 7.0f)), Blend::Add);
+    }
     // Sparks flying out.
     for (int i = 0; i < 10; ++i) {
-        const float a = 2.0f * ArtMath::PI * noise.Hash(i, 7, 0);
+        const float a =
+            2.0f * ArtMath::PI * (static_cast<float>(i) + 0.6f * noise.Hash(i, 7, 0)) / 10.0f;
         const float dist = r * (0.7f + 0.6f * noise.Hash(i, 8, 0)) + 6.0f * t;
         const float x = 50.0f + dist * ArtMath::Sin(a);
         const float y = 50.0f - dist * ArtMath::Cos(a);

@@ -64,166 +64,64 @@ Colour H(std::uint32_t rgb) {
     return Colour::Hex(rgb);
 }
 
+// clang-format off
 Look LookFor(int id) {
     switch (((id % 12) + 12) % 12) {
-        case 0:
-            return {Style::Lush,
-                    11,
-                    {{0.0f, H(0x1a4fb8)},
-                     {0.46f, H(0x2f8ef0)},
-                     {0.5f, H(0x6fd0e8)},
-                     {0.52f, H(0xe8d890)},
-                     {0.56f, H(0x5cc84a)},
-                     {0.7f, H(0x2e8a34)},
-                     {0.82f, H(0x7a6a48)},
-                     {1.0f, H(0xf0f0f0)}},
-                    H(0x7ac8ff),
-                    0.55f,
-                    false,
-                    {},
-                    0.0f};
-        case 1:
-            return {Style::Copper,
-                    23,
-                    {{0.0f, H(0x7a2e16)},
-                     {0.35f, H(0xc8582a)},
-                     {0.6f, H(0xeea050)},
-                     {0.75f, H(0xf6d08a)},
-                     {0.85f, H(0x6aa040)},
-                     {1.0f, H(0x3a7a2a)}},
-                    H(0xffb070),
-                    0.35f,
-                    true,
-                    H(0xf0c890),
-                    -22.0f};
-        case 2:
-            return {Style::Basalt,
-                    37,
-                    {{0.0f, H(0x26242e)},
-                     {0.4f, H(0x45424e)},
-                     {0.7f, H(0x6e6a74)},
-                     {1.0f, H(0x9a94a0)}},
-                    H(0x9ab8ff),
-                    0.25f,
-                    false,
-                    {},
-                    0.0f};
-        case 3:
-            return {Style::Jungle,
-                    41,
-                    {{0.0f, H(0x0a5a6a)},
-                     {0.38f, H(0x16a0a0)},
-                     {0.42f, H(0x60e0c0)},
-                     {0.45f, H(0x2aa83a)},
-                     {0.65f, H(0x1a7a2a)},
-                     {0.85f, H(0x0e5a22)},
-                     {1.0f, H(0x3a8a30)}},
-                    H(0x8affd0),
-                    0.5f,
-                    false,
-                    {},
-                    0.0f};
-        case 4:
-            return {Style::Ice,
-                    53,
-                    {{0.0f, H(0x4a7ac8)},
-                     {0.4f, H(0x8ac4f0)},
-                     {0.7f, H(0xd8f0ff)},
-                     {1.0f, H(0xffffff)}},
-                    H(0xb8f0ff),
-                    0.5f,
-                    true,
-                    H(0xc8e8ff),
-                    18.0f};
-        case 5:
-            return {Style::Lava,
-                    67,
-                    {{0.0f, H(0x1a0e10)},
-                     {0.5f, H(0x3a1a16)},
-                     {0.8f, H(0x5a2a1e)},
-                     {1.0f, H(0x7a3a24)}},
-                    H(0xff6a30),
-                    0.6f,
-                    false,
-                    {},
-                    0.0f};
-        case 6:
-            return {Style::Toxic,
-                    71,
-                    {{0.0f, H(0x2a3a10)},
-                     {0.4f, H(0x4a6a16)},
-                     {0.7f, H(0x7a9a24)},
-                     {1.0f, H(0xa8c040)}},
-                    H(0xb0ff40),
-                    0.6f,
-                    false,
-                    {},
-                    0.0f};
-        case 7:
-            return {Style::Crystal,
-                    83,
-                    {{0.0f, H(0x5a1a8a)},
-                     {0.4f, H(0xb040d0)},
-                     {0.7f, H(0xff70c8)},
-                     {1.0f, H(0xffc8f0)}},
-                    H(0xff90e0),
-                    0.55f,
-                    true,
-                    H(0xffb0e8),
-                    -16.0f};
-        case 8:
-            return {Style::Gas,
-                    97,
-                    {{0.0f, H(0x3a1a6a)},
-                     {0.25f, H(0x8a3aa0)},
-                     {0.5f, H(0xf08a50)},
-                     {0.7f, H(0xffd0a0)},
-                     {0.85f, H(0xb05aa0)},
-                     {1.0f, H(0x5a2a8a)}},
-                    H(0xffa0d0),
-                    0.45f,
-                    false,
-                    {},
-                    12.0f};
-        case 9:
-            return {Style::Relic,
-                    101,
-                    {{0.0f, H(0x14343a)},
-                     {0.4f, H(0x28606a)},
-                     {0.7f, H(0x4a8a8a)},
-                     {1.0f, H(0x8ac0b0)}},
-                    H(0x60ffe0),
-                    0.5f,
-                    false,
-                    {},
-                    0.0f};
-        case 10:
-            return {Style::Storm,
-                    113,
-                    {{0.0f, H(0x6a7a1a)},
-                     {0.3f, H(0xc8c040)},
-                     {0.55f, H(0xfff0a0)},
-                     {0.75f, H(0x9ad040)},
+        case 0:  // the first world: oceans, green continents, ice caps and clouds
+            return {Style::Lush, 11,
+                    {{0.0f, H(0x1a4fb8)}, {0.46f, H(0x2f8ef0)}, {0.5f, H(0x6fd0e8)}, {0.52f, H(0xe8d890)},
+                     {0.56f, H(0x5cc84a)}, {0.7f, H(0x2e8a34)}, {0.82f, H(0x7a6a48)}, {1.0f, H(0xf0f0f0)}},
+                    H(0x7ac8ff), 0.55f, false, {}, 0.0f};
+        case 1:  // rust deserts with a golden ring
+            return {Style::Copper, 23,
+                    {{0.0f, H(0x8a3418)}, {0.35f, H(0xd0602a)}, {0.6f, H(0xf0a050)}, {1.0f, H(0xf8d890)}},
+                    H(0xffb070), 0.4f, true, H(0xf0b060), -22.0f};
+        case 2:  // cratered basalt with blue mineral seams
+            return {Style::Basalt, 37,
+                    {{0.0f, H(0x26242e)}, {0.4f, H(0x45424e)}, {0.7f, H(0x6e6a74)}, {1.0f, H(0x9a94a0)}},
+                    H(0x9ab8ff), 0.25f, false, {}, 0.0f};
+        case 3:  // jungle and lagoons
+            return {Style::Jungle, 41,
+                    {{0.0f, H(0x0a5a6a)}, {0.38f, H(0x16a0a0)}, {0.42f, H(0x60e0c0)}, {0.45f, H(0x2aa83a)},
+                     {0.65f, H(0x1a7a2a)}, {0.85f, H(0x0e5a22)}, {1.0f, H(0x3a8a30)}},
+                    H(0x8affd0), 0.5f, false, {}, 0.0f};
+        case 4:  // cracked ice with a blue ring
+            return {Style::Ice, 53,
+                    {{0.0f, H(0x4a7ac8)}, {0.4f, H(0x8ac4f0)}, {0.7f, H(0xd8f0ff)}, {1.0f, H(0xffffff)}},
+                    H(0xb8f0ff), 0.5f, true, H(0x5aa8ff), 18.0f};
+        case 5:  // lava
+            return {Style::Lava, 67,
+                    {{0.0f, H(0x1a0e10)}, {0.5f, H(0x3a1a16)}, {0.8f, H(0x5a2a1e)}, {1.0f, H(0x7a3a24)}},
+                    H(0xff6a30), 0.6f, false, {}, 0.0f};
+        case 6:  // toxic swamp with glowing pools
+            return {Style::Toxic, 71,
+                    {{0.0f, H(0x2a3a10)}, {0.4f, H(0x4a6a16)}, {0.7f, H(0x7a9a24)}, {1.0f, H(0xa8c040)}},
+                    H(0xb0ff40), 0.6f, false, {}, 0.0f};
+        case 7:  // faceted crystal with a violet ring
+            return {Style::Crystal, 83,
+                    {{0.0f, H(0x5a1a8a)}, {0.4f, H(0xb040d0)}, {0.7f, H(0xff70c8)}, {1.0f, H(0xffc8f0)}},
+                    H(0xff90e0), 0.55f, true, H(0xc060ff), -16.0f};
+        case 8:  // banded giant with a red storm
+            return {Style::Gas, 97,
+                    {{0.0f, H(0x3a1a6a)}, {0.25f, H(0x8a3aa0)}, {0.5f, H(0xf08a50)}, {0.7f, H(0xffd0a0)},
+                     {0.85f, H(0xb05aa0)}, {1.0f, H(0x5a2a8a)}},
+                    H(0xffa0d0), 0.45f, false, {}, 12.0f};
+        case 9:  // relic world: glowing ancient circuits
+            return {Style::Relic, 101,
+                    {{0.0f, H(0x14343a)}, {0.4f, H(0x28606a)}, {0.7f, H(0x4a8a8a)}, {1.0f, H(0x8ac0b0)}},
+                    H(0x60ffe0), 0.5f, false, {}, 0.0f};
+        case 10:  // yellow-green storm giant with a ring
+            return {Style::Storm, 113,
+                    {{0.0f, H(0x6a7a1a)}, {0.3f, H(0xc8c040)}, {0.55f, H(0xfff0a0)}, {0.75f, H(0x9ad040)},
                      {1.0f, H(0x4a7a2a)}},
-                    H(0xe8ff80),
-                    0.45f,
-                    true,
-                    H(0xe0e8a0),
-                    24.0f};
-        default:
-            return {Style::Core,
-                    127,
-                    {{0.0f, H(0x1e2438)},
-                     {0.4f, H(0x3a4460)},
-                     {0.7f, H(0x6a7898)},
-                     {1.0f, H(0xa8b4d0)}},
-                    H(0x80b0ff),
-                    0.5f,
-                    false,
-                    {},
-                    0.0f};
+                    H(0xe8ff80), 0.45f, true, H(0xa8d850), 24.0f};
+        default:  // the core world: plated, lit by cities
+            return {Style::Core, 127,
+                    {{0.0f, H(0x1e2438)}, {0.4f, H(0x3a4460)}, {0.7f, H(0x6a7898)}, {1.0f, H(0xa8b4d0)}},
+                    H(0x80b0ff), 0.5f, false, {}, 0.0f};
     }
 }
+// clang-format on
 
 // Colours of a planet past the designed dozen: the same style, hues turned.
 Look Varied(Look look, int id) {
@@ -271,7 +169,7 @@ public:
             const Vec3 v =
                 Normalised({pick.Hash(i, 1, 0) * 2.0f - 1.0f, pick.Hash(i, 2, 0) * 2.0f - 1.0f,
                             pick.Hash(i, 3, 0) * 2.0f - 0.6f});
-            _craters.push_back({v, 0.1f + 0.16f * pick.Hash(i, 4, 0)});
+            _craters.push_back({v, 0.14f + 0.2f * pick.Hash(i, 4, 0)});
         }
     }
 
@@ -303,15 +201,16 @@ public:
                 break;
             }
             case Style::Copper: {
+                // Rust deserts swept into dunes, dark basins and a frosted pole.
                 const float warp = _detail.Fbm(p.x * 3, p.y * 3, p.z * 3, 3);
-                const float dunes = ArtMath::Sin((p.y * 9.0f + warp * 5.0f)) * 0.5f + 0.5f;
+                const float dunes = ArtMath::Sin((p.y * 14.0f + warp * 6.0f)) * 0.5f + 0.5f;
                 const float h = _noise.Fbm(p.x * 2.2f, p.y * 2.2f, p.z * 2.2f, 5);
-                float t = ArtMath::Saturate(h * 0.9f + dunes * 0.18f - 0.05f);
-                if (h > 0.62f) {
-                    t = 0.85f + (h - 0.62f);  // oases of green in the lowlands' folds
-                }
-                s.albedo =
-                    Paint::Sample(l.ramp, ArtMath::Min(t, 0.8f) + (h > 0.62f ? 0.15f : 0.0f));
+                const float t = ArtMath::Saturate((h - 0.3f) * 1.8f) * 0.75f + dunes * 0.08f;
+                s.albedo = Paint::Sample(l.ramp, t);
+                const float basin = ArtMath::SmoothStep(0.42f, 0.34f, h);
+                s.albedo = Colour::Mix(s.albedo, H(0x5a2418), basin * 0.7f);
+                const float pole = ArtMath::SmoothStep(0.8f, 0.86f, -p.y + (warp - 0.5f) * 0.15f);
+                s.albedo = Colour::Mix(s.albedo, H(0xfff0e0), pole);
                 break;
             }
             case Style::Basalt:
@@ -322,10 +221,13 @@ public:
                     Craters(p, s);
                     // Mineral glints in the rock.
                     const float g = _detail.Value(p.x * 22, p.y * 22, p.z * 22);
-                    if (g > 0.86f) {
-                        s.albedo = Colour::Mix(s.albedo, H(0x7fd6ff), 0.8f);
-                        s.shine = 0.6f;
-                    }
+                    // Mineral seams along the ridges.
+                    const float seam = _detail.Ridged(p.x * 3.0f, p.y * 3.0f, p.z * 3.0f, 3);
+                    const float glint =
+                        ArtMath::SmoothStep(0.8f, 0.95f, seam) * ArtMath::SmoothStep(0.5f, 0.8f, g);
+                    s.albedo = Colour::Mix(s.albedo, H(0x7fd6ff), glint);
+                    s.emissive = H(0x3fa0ff).Scaled(glint * 0.35f);
+                    s.shine = 0.3f + glint * 0.5f;
                 } else {
                     Panels(p, s);
                 }
@@ -425,11 +327,11 @@ private:
                 const float floor = ArtMath::SmoothStep(0.85f, 0.7f, d);
                 const float rim =
                     ArtMath::SmoothStep(0.75f, 0.95f, d) * ArtMath::SmoothStep(1.15f, 0.95f, d);
-                s.albedo = Colour::Mix(s.albedo, s.albedo.Darker(0.35f), floor);
+                s.albedo = Colour::Mix(s.albedo, s.albedo.Darker(0.5f), floor);
                 // Rims are lit on the side toward the light, shaded away from it.
                 const float side = (dx * -0.6f + dy * -0.6f) / (c.size + 0.0001f);
                 s.albedo = Colour::Mix(
-                    s.albedo, side > 0.0f ? s.albedo.Lighter(0.35f) : s.albedo.Darker(0.3f), rim);
+                    s.albedo, side > 0.0f ? s.albedo.Lighter(0.5f) : s.albedo.Darker(0.45f), rim);
             }
         }
     }
@@ -458,12 +360,14 @@ private:
 
 // The ring band colour at a radial position in [0, 1] across the ring, alpha included.
 Colour RingAt(const Look& look, const Noise& noise, float t) {
-    const float bands = noise.Fbm(t * 9.0f, 0.5f, 3);
-    // One dark gap two thirds of the way out, soft inner and outer edges.
-    const float gap = 0.25f + 0.75f * ArtMath::SmoothStep(0.03f, 0.06f, ArtMath::Abs(t - 0.64f));
-    const float edge = ArtMath::SmoothStep(0.0f, 0.1f, t) * ArtMath::SmoothStep(1.0f, 0.88f, t);
-    Colour c = Colour::Mix(look.ringColour.Darker(0.3f), look.ringColour.Lighter(0.35f), bands);
-    c.a = (0.7f + 0.3f * bands) * gap * edge;
+    // A bright inner band, a narrow dark gap, a wider outer band; fine grain from the noise.
+    const float grain = noise.Fbm(t * 12.0f, 0.5f, 3);
+    const float inner = ArtMath::SmoothStep(0.5f, 0.46f, t);
+    Colour c = Colour::Mix(look.ringColour.Darker(0.12f), look.ringColour.Lighter(0.18f), inner);
+    c = Colour::Mix(c.Darker(0.12f), c.Lighter(0.08f), grain);
+    const float gap = 0.2f + 0.8f * ArtMath::SmoothStep(0.025f, 0.05f, ArtMath::Abs(t - 0.54f));
+    const float edge = ArtMath::SmoothStep(0.0f, 0.06f, t) * ArtMath::SmoothStep(1.0f, 0.92f, t);
+    c.a = (0.86f + 0.12f * grain) * gap * edge;
     return c;
 }
 
@@ -491,10 +395,11 @@ void DrawRing(Canvas& canvas, const Look& look, bool front) {
                     const float r = ArtMath::Sqrt(u * u + v * v);
                     Colour col = RingAt(copy, noise, (r - r0) / (r1 - r0));
                     // Lit from the upper left; the planet's shadow falls on the back right.
-                    const float light = 0.75f + 0.25f * (-u / r1);
+                    const float light = 0.85f + 0.2f * (-u / r1);
                     col = col.Scaled(light);
-                    if (!front && u > 0.0f && disc.DistanceAt(x - 10.0f, y - 8.0f) < 0.0f) {
-                        col = col.Scaled(0.45f);
+                    // The planet's shadow falls on the far side of the ring, away from the light.
+                    if (!front && disc.DistanceAt(x - 7.0f, y - 7.0f) < 0.0f) {
+                        col = col.Scaled(0.55f);
                     }
                     return col;
                 }));
@@ -532,8 +437,8 @@ Engine::Image PlanetArt::Draw(int id, int size) {
                     const Vec3 p{nx * tc + ny * ts, -nx * ts + ny * tc, nz};
                     const Surface s = model.At(p);
                     const float ndl = Dot(n, light);
-                    const float lit = ArtMath::SmoothStep(-0.25f, 0.75f, ndl);
-                    const float shade = 0.12f + 0.98f * lit;
+                    const float lit = ArtMath::SmoothStep(-0.18f, 0.7f, ndl);
+                    const float shade = 0.08f + 1.02f * lit;
                     Colour col = s.albedo.Scaled(shade);
                     // Specular highlight.
                     const float ndh = ArtMath::Max(0.0f, Dot(n, half));
@@ -545,7 +450,7 @@ Engine::Image PlanetArt::Draw(int id, int size) {
                            col.b + s.emissive.b * night, 1.0f};
                     // Atmosphere rim: strongest at the limb, on the lit side.
                     const float limb = PowerOfTwo(1.0f - nz, 1);
-                    const float rim = limb * (0.25f + 0.75f * lit) * 0.9f;
+                    const float rim = limb * (0.15f + 0.85f * lit) * 0.65f;
                     col = Colour::Mix(col, atmosphere, ArtMath::Saturate(rim));
                     return col.WithAlpha(1.0f);
                 }));

@@ -104,7 +104,7 @@ void MainHull(Canvas& c) {
 void MainBoosters(Canvas& c) {
     const Colour pod = Colour::Hex(0x7a88aa);
     for (const float x : {31.0f, 69.0f}) {
-        Flame(c, x, 84, 9, 16, Colour::Hex(0x40a8ff));
+        Flame(c, x, 85, 11, 15, Colour::Hex(0x40a8ff));
         IconStyle::Body(c, Shape::RoundBox(x, 74, 6, 11, 4), pod, {2.2f, true, true, 2.0f});
         IconStyle::Body(c, Shape::Polygon({{x - 5, 82}, {x + 5, 82}, {x + 7, 88}, {x - 7, 88}}),
                         Colour::Hex(0x4a5270), {1.8f, false, false, 1.2f});
@@ -118,8 +118,8 @@ void Cargo(Canvas& c, int livery) {
                                                      Colour::Hex(0xb070ff)};
     const Colour paint = colours[livery % ShipArt::CARGO_LIVERIES];
     const Colour hull = Colour::Hex(0xdfe6f2);
-    Flame(c, 42, 84, 7, 15, Colour::Hex(0x50b0ff));
-    Flame(c, 58, 84, 7, 15, Colour::Hex(0x50b0ff));
+    Flame(c, 42, 84, 9, 15, Colour::Hex(0x50b0ff));
+    Flame(c, 58, 84, 9, 15, Colour::Hex(0x50b0ff));
     // Side pods or fins by livery.
     if (livery % ShipArt::CARGO_LIVERIES == 1) {
         IconStyle::Body(
