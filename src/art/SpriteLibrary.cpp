@@ -11,6 +11,7 @@
 #include "art/ResourceIconArt.h"
 #include "art/ShipArt.h"
 #include "art/StarArt.h"
+#include "art/UiArt.h"
 
 namespace Art {
 
@@ -22,6 +23,7 @@ SpriteLibrary::SpriteLibrary(int planetCount) {
     Add(ShipArt::Recipes(HULL_SIZE, CARGO_SIZE));
     Add(EffectArt::Recipes());
     Add(StarArt::Recipes());
+    Add(UiArt::Recipes(ICON_SIZE));
 }
 
 void SpriteLibrary::Add(std::vector<SpriteRecipe> recipes) {
