@@ -55,6 +55,12 @@ void BM_ArtWholeCatalogue(benchmark::State& state) {
 void BM_ArtResourceIcons(benchmark::State& state) {
     DrawPrefix(state, "res_");
 }
+void BM_ArtAbilityIcons(benchmark::State& state) {
+    DrawPrefix(state, "ability_");
+}
+void BM_ArtInterface(benchmark::State& state) {
+    DrawPrefix(state, "ui_");
+}
 void BM_ArtPlanets(benchmark::State& state) {
     DrawPrefix(state, "planet_");
 }
@@ -70,6 +76,8 @@ void BM_ArtEffects(benchmark::State& state) {
 BENCHMARK(BM_ArtBlankSurfaces)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtWholeCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtResourceIcons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArtAbilityIcons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArtInterface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtPlanets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtShips)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArtEffects)->Unit(benchmark::kMillisecond);
