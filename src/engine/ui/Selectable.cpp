@@ -47,8 +47,11 @@ void Selectable::LateUpdate() {
 
 void Selectable::ApplyLook() {
     const bool usable = IsInteractable();
-    if (_target != nullptr) {
-        _target->SetStateTint(!usable ? _look.disabled : _pressed ? _look.pressed : _look.normal);
+    const Color& tint = !usable ? _look.disabled : _pressed ? _look.pressed : _look.normal;
+    for (Graphic* graphic : {_target, _second}) {
+        if (graphic != nullptr) {
+            graphic->SetStateTint(tint);
+        }
     }
     if (_rect == nullptr) {
         _rect = GetGameObject().GetComponent<RectTransform>();

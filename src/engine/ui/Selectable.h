@@ -29,6 +29,8 @@ public:
     // The graphic that shows the state (usually the control's background).
     void SetTargetGraphic(Graphic* graphic) { _target = graphic; }
     Graphic* TargetGraphic() const { return _target; }
+    // Another graphic of the control that takes the same tint (a button's base under its face).
+    void SetSecondGraphic(Graphic* graphic) { _second = graphic; }
     void SetLook(const Look& look) { _look = look; }
     const Look& GetLook() const { return _look; }
 
@@ -47,6 +49,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     Graphic* _target = nullptr;
+    Graphic* _second = nullptr;
     RectTransform* _rect = nullptr;
     Look _look;
 };

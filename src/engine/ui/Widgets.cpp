@@ -95,7 +95,7 @@ Button& Widgets::MakeButton(GameObject& parent, const std::string& name, const P
                             const std::string& label, const Color& color) {
     RectTransform& rect = Element(parent, name, at);
     GameObject& object = rect.GetGameObject();
-    Shape(object, PANEL, _style.buttonRadius, Darker(color, 0.62f));
+    Image& base = Shape(object, PANEL, _style.buttonRadius, Darker(color, 0.62f));
     RectTransform& faceRect = Element(object, "Face", {});
     faceRect.Stretch();
     faceRect.SetSizeDelta({0.0f, -_style.buttonDepth});
@@ -109,6 +109,7 @@ Button& Widgets::MakeButton(GameObject& parent, const std::string& name, const P
     text.SetAutoSizeMin(_style.buttonTextSize * 0.6f);
     auto& button = object.AddComponent<Button>();
     button.SetTargetGraphic(&face);
+    button.SetSecondGraphic(&base);
     return button;
 }
 

@@ -126,7 +126,7 @@ void UiGallery::BuildTopBar(Engine::GameObject& canvas) {
                                 {{1, 0.5f}, {1, 0.5f}, {-14, 0}, {68, 68}}, "+", style.confirm);
         plus.GetGameObject().FindChild("Face/Label")->GetComponent<Text>()->SetFontSize(48);
     }
-    _widgets.MakeButton(canvas, "Settings", {{1, 1}, {1, 1}, {-30, -30}, {96, 96}}, "II",
+    _widgets.MakeButton(canvas, "Settings", {{1, 1}, {1, 1}, {-30, -30}, {96, 96}}, "\u2699",
                         style.card);
 }
 
@@ -150,7 +150,7 @@ void UiGallery::BuildWindow(Engine::GameObject& canvas) {
                Text::HorizontalAlignment::Center)
         .SetBold(true);
     _widgets.MakeButton(header.GetGameObject(), "Close", {{1, 0.5f}, {1, 0.5f}, {-24, 4}, {90, 90}},
-                        "X", Color{0.90f, 0.30f, 0.32f, 1});
+                        "\u2715", Color{0.90f, 0.30f, 0.32f, 1});
     BuildControls(body, -160);
     BuildGrid(body, -1040);
 }
