@@ -1,8 +1,11 @@
 // Game: the composition of one game instance and its frame.
 #include "scene/Game.h"
 
+#include <algorithm>
+
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
+#include "settings/PlanetSettings.h"
 
 namespace Scene {
 
@@ -34,12 +37,18 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         _engine,        _log,          _timeUtility, _frameTime, _assets, _platform.saveStorage,
         _analyticsSink, _delayedCalls, sound};
     _installer = std::make_unique<Core::MainInstaller>(environment);
-    _art = std::make_unique<SceneArt>(_platform.renderer, SceneArt::Painter{});
+    int planetCount = 1;
+    for (const auto& planet : _installer->Settings().Planets().PlanetsList()) {
+        planetCount = std::max(planetCount, planet.Id + 1);
+    }
+    _sprites = std::make_unique<Art::SpriteLibrary>(planetCount);
+    _art = std::make_unique<SceneArt>(
+        _platform.renderer, [this](const std::string& name) { return _sprites->Find(name); });
     BuildScene();
 }
 
 void Game::BuildScene() {
-    _world = WorldBuilder(_engine, *_installer, *_art).Build();
+    _world = WorldBuilder(_engine, _input, *_installer, *_art).Build();
     WorldBuilder::Wake(_world);
     _installer->Start().RunStageB();
     if (_worldRenderer && _platform.drawEachFrame) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "art/SpriteLibrary.h"
 #include "core/Log.h"
 #include "core/MainInstaller.h"
 #include "core/TimeUtility.h"
@@ -82,6 +83,7 @@ private:
     Engine::PointerDispatcher _pointer;
     std::unique_ptr<Engine::TextCache> _textCache;
     std::unique_ptr<Engine::WorldRenderer> _worldRenderer;
+    std::unique_ptr<Art::SpriteLibrary> _sprites;  // pictures, painted on first use
     std::unique_ptr<SceneArt> _art;
     std::unique_ptr<Core::MainInstaller> _installer;
     WorldBuilder::World _world;

@@ -18,12 +18,17 @@
 #include "engine/TextLabel.h"
 #include "scene/SceneArt.h"
 #include "settings/PlanetSettings.h"
+#include "views/BoosterController.h"
+#include "views/ColliderButton.h"
 #include "views/MainShipView.h"
 #include "views/PlanetAvailableEffect.h"
 #include "views/PlanetOpenEffect.h"
 #include "views/PlanetView.h"
+#include "views/ScrollWorldComponent.h"
 #include "views/ShipPoint.h"
 #include "views/ShipView.h"
+#include "views/StarBgView.h"
+#include "views/TouchComponent.h"
 
 namespace Scene {
 
@@ -43,9 +48,9 @@ std::string PlanetSprite(std::int32_t id) {
 
 }  // namespace
 
-WorldBuilder::WorldBuilder(Engine::EngineContext& engine, Core::MainInstaller& services,
-                           SceneArt& art)
-    : _engine(engine), _services(services), _art(art) {}
+WorldBuilder::WorldBuilder(Engine::EngineContext& engine, const Engine::Input& input,
+                           Core::MainInstaller& services, SceneArt& art)
+    : _engine(engine), _input(input), _services(services), _art(art) {}
 
 Engine::Vector3 WorldBuilder::PlanetPlace(const Settings::PlanetSettings& settings) {
     const float radius = PLANET_CLEARANCE + settings.Distance * PLANET_DISTANCE_SCALE;
@@ -68,6 +73,7 @@ WorldBuilder::World WorldBuilder::Build() {
 
     BuildCamera(world);
     BuildDragArea(world, halfExtent);
+    BuildCameraRig(world);
     BuildBackdrop(world, halfExtent);
     BuildMainShip(world);
     Engine::GameObject& planets = world.root->CreateChild("Planets");
@@ -109,6 +115,13 @@ void WorldBuilder::BuildDragArea(World& world, float halfExtent) {
     world.dragArea = &area;
 }
 
+void WorldBuilder::BuildCameraRig(World& world) {
+    Engine::GameObject& rig = world.camera->GetGameObject();
+    auto& touch = rig.AddComponent<Views::TouchComponent>(_input);
+    rig.AddComponent<Views::ScrollWorldComponent>(
+        touch, *world.dragArea->GetComponent<Engine::Collider>(), *world.camera);
+}
+
 void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     Engine::GameObject& backdrop = world.root->CreateChild("Backdrop");
     backdrop.GetTransform().SetPosition({0.0f, BACKDROP_HEIGHT, 0.0f});
@@ -120,6 +133,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
         Engine::GameObject& star = FlatSprite(backdrop, name.c_str(), sprite, size, STAR_ORDER);
         star.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
                                               random.RangeInclusive(-halfExtent, halfExtent)});
+        star.AddComponent<Views::StarBgView>();
     }
     world.backdrop = &backdrop;
 }
@@ -127,6 +141,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
 void WorldBuilder::BuildMainShip(World& world) {
     Engine::GameObject& ship = world.root->CreateChild("Main Ship");
     ship.AddComponent<Engine::CircleCollider>(MAIN_SHIP_TAP_RADIUS);
+    auto& button = ship.AddComponent<UIBasics::ColliderButton>(_input);
     // The boosters sit at their scene scale; their picture is sized so that scale fits the hull.
     Engine::GameObject& boosters =
         FlatSprite(ship, "Boosters", "ship_main_boosters",
@@ -137,6 +152,7 @@ void WorldBuilder::BuildMainShip(World& world) {
         FlatSprite(ship, "Hull", "ship_main_hull", MAIN_SHIP_SIZE, HULL_ORDER);
 
     Views::MainShipView::Parts parts;
+    parts.colliderButton = &button;
     parts.model = &hull.GetTransform();
     parts.boosters = &boosters.GetTransform();
     auto& view = ship.AddComponent<Views::MainShipView>(parts);
@@ -154,6 +170,7 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     Engine::GameObject& viewObject = holder.CreateChild("View");
     Engine::GameObject& body = viewObject.CreateChild("Body");
     body.AddComponent<Engine::CircleCollider>(PLANET_TAP_RADIUS);
+    auto& button = body.AddComponent<UIBasics::ColliderButton>(_input);
     Engine::GameObject& model =
         FlatSprite(body, "Model", PlanetSprite(settings.Id), PLANET_SIZE, PLANET_ORDER);
 
@@ -193,6 +210,7 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     parts.textMesh = &label;
     parts.unavailableMaterial = _art.Material(PlanetSprite(settings.Id) + "_closed");
     parts.planetObject = &body;
+    parts.colliderButton = &button;
     parts.effect = &effect;
     parts.ship = &ship;
     parts.availableEffect = &availableEffect;
@@ -223,6 +241,8 @@ void WorldBuilder::BuildHotspot(World& world) {
     Engine::GameObject& hotspot = world.root->CreateChild("Boost Hotspot");
     hotspot.GetTransform().SetPosition(HOTSPOT_PLACE);
     hotspot.AddComponent<Engine::CircleCollider>(HOTSPOT_TAP_RADIUS);
+    auto& button = hotspot.AddComponent<UIBasics::ColliderButton>(_input);
+    hotspot.AddComponent<Views::BoosterController>(button).Init(_services.UI());
     FlatSprite(hotspot, "Beacon", "hotspot_boost", HOTSPOT_SIZE, HOTSPOT_ORDER);
     world.hotspot = &hotspot;
 }

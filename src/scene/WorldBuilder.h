@@ -25,6 +25,7 @@ namespace Engine {
 class Camera;
 class EngineContext;
 class GameObject;
+class Input;
 }  // namespace Engine
 namespace Settings {
 struct PlanetSettings;
@@ -46,9 +47,9 @@ public:
     static constexpr float DRAG_PLANE_HEIGHT = -1.0f;        // below every tappable object
     static constexpr float DRAG_MARGIN = 45.0f;              // beyond the farthest planet
     static constexpr float BACKDROP_HEIGHT = -2.0f;
-    static constexpr int STAR_COUNT = 220;
-    static constexpr float STAR_SIZE_MIN = 0.35f;
-    static constexpr float STAR_SIZE_MAX = 1.3f;
+    static constexpr int STAR_COUNT = 700;
+    static constexpr float STAR_SIZE_MIN = 0.4f;
+    static constexpr float STAR_SIZE_MAX = 1.6f;
     static constexpr float MAIN_SHIP_SIZE = 13.0f;  // hull sprite, square
     static constexpr float MAIN_SHIP_TAP_RADIUS = 5.0f;
     static constexpr float PLANET_SIZE = 10.0f;  // planet sprite, square; the disc is 64 % of it
@@ -93,7 +94,9 @@ public:
         std::map<std::int32_t, Views::PlanetView*> planets;
     };
 
-    WorldBuilder(Engine::EngineContext& engine, Core::MainInstaller& services, SceneArt& art);
+    // `input` is the frame's touch list the world's touch components read.
+    WorldBuilder(Engine::EngineContext& engine, const Engine::Input& input,
+                 Core::MainInstaller& services, SceneArt& art);
 
     // Builds everything inactive and hands every component its services.
     World Build();
@@ -106,6 +109,8 @@ public:
 private:
     void BuildCamera(World& world);
     void BuildDragArea(World& world, float halfExtent);
+    // The pan and zoom on the camera's object, over the drag area.
+    void BuildCameraRig(World& world);
     void BuildBackdrop(World& world, float halfExtent);
     void BuildMainShip(World& world);
     void BuildPlanet(World& world, Engine::GameObject& planets,
@@ -117,6 +122,7 @@ private:
                                    const std::string& spriteName, float size, int order);
 
     Engine::EngineContext& _engine;
+    const Engine::Input& _input;
     Core::MainInstaller& _services;
     SceneArt& _art;
 };

@@ -6,6 +6,7 @@
 #include "engine/EngineContext.h"
 #include "engine/Transform.h"
 #include "services/TutorialService.h"
+#include "views/ColliderButton.h"
 #include "views/IPanelOpener.h"
 
 namespace Views {
@@ -28,7 +29,7 @@ void MainShipView::Init(Core::StartGameService& startGameService,
 
 void MainShipView::OnEnable() {
     if (_colliderButton != nullptr) {
-        _clickSubscription = _colliderButton->Subscribe([this] { ShowResourcePanel(); });
+        _clickSubscription = _colliderButton->OnClick.Subscribe([this] { ShowResourcePanel(); });
     }
 }
 

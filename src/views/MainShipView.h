@@ -3,7 +3,6 @@
 // and hands over to the tutorial.
 #pragma once
 
-#include "core/Event.h"
 #include "core/Subscription.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -17,6 +16,9 @@ class Transform;
 }  // namespace Engine
 namespace Services {
 class TutorialService;
+}
+namespace UIBasics {
+class ColliderButton;
 }
 
 namespace Views {
@@ -36,9 +38,9 @@ public:
         ARRIVAL_DELAY + EFFECT_HOLD + BOOSTERS_DELAY + BOOSTERS_GROW_TIME;
 
     struct Parts {
-        Core::Event<>* colliderButton = nullptr;  // the ship's tap event
-        Engine::Transform* model = nullptr;       // the hull
-        IPanelOpener* panelView = nullptr;        // the data panel; none until it exists
+        UIBasics::ColliderButton* colliderButton = nullptr;  // taps on the ship
+        Engine::Transform* model = nullptr;                  // the hull
+        IPanelOpener* panelView = nullptr;                   // the data panel; none until it exists
         Engine::Transform* boosters = nullptr;
         Engine::Animator* effect = nullptr;  // the arrival effect; may be left out
     };
@@ -62,7 +64,7 @@ protected:
 private:
     Engine::Coroutine StartEffect();
 
-    Core::Event<>* _colliderButton;
+    UIBasics::ColliderButton* _colliderButton;
     Engine::Transform* _model;
     IPanelOpener* _panelView;
     Engine::Transform* _boosters;

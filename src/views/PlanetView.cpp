@@ -13,6 +13,7 @@
 #include "services/ViewPlanetService.h"
 #include "settings/PlanetSettings.h"
 #include "settings/StaticNames.h"
+#include "views/ColliderButton.h"
 #include "views/PlanetAvailableEffect.h"
 #include "views/ShipView.h"
 
@@ -94,7 +95,7 @@ void PlanetView::FindRoutePoints() {
 
 void PlanetView::OnEnable() {
     if (_colliderButton != nullptr) {
-        _clickSubscription = _colliderButton->Subscribe([this] { Interact(); });
+        _clickSubscription = _colliderButton->OnClick.Subscribe([this] { Interact(); });
     }
     if (_tutorialService != nullptr) {
         _tutorialSubscription = _tutorialService->OnNextTutorialStep.Subscribe(

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Event.h"
 #include "core/Subscription.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -21,6 +20,9 @@ class Transform;
 }  // namespace Engine
 namespace Entities {
 class Planet;
+}
+namespace UIBasics {
+class ColliderButton;
 }
 namespace Services {
 class PlayerPocketService;
@@ -48,7 +50,7 @@ public:
         std::shared_ptr<const Engine::Material> unavailableMaterial;  // the closed look
         Engine::GameObject* planetObject = nullptr;  // shown whenever the planet is not hidden
         Engine::GameObject* effect = nullptr;        // the opening effect
-        Core::Event<>* colliderButton = nullptr;     // the planet's tap event
+        UIBasics::ColliderButton* colliderButton = nullptr;  // taps on the planet
         ShipView* ship = nullptr;
         PlanetAvailableEffect* availableEffect = nullptr;
     };
@@ -96,7 +98,7 @@ private:
     std::shared_ptr<const Engine::Material> _unavailableMaterial;
     Engine::GameObject* _planetObject;
     Engine::GameObject* _effect;
-    Core::Event<>* _colliderButton;
+    UIBasics::ColliderButton* _colliderButton;
     ShipView* _ship;
     PlanetAvailableEffect* _availableEffect;
 

@@ -40,7 +40,7 @@ protected:
     }
     Entities::Planet& Planet(int id) { return *Save().Planets.at(id); }
     bool ShipShown(int id) { return Find(PlanetPath(id) + "/Ship")->ActiveInHierarchy(); }
-    void TapPlanet(int id) { View(id).Interact(); }
+    void TapPlanet(int id) { ASSERT_TRUE(runner->Tap(PlanetPath(id))); }
     int Step() { return Services().Tutorial().TutorialStep(); }
     void SetSoft(float amount) { Services().Pocket().AddResource("Soft", amount - Soft()); }
     // Runs the arrival and the tutorial's wrap delay: step 1, planet 0 affordable.
