@@ -37,56 +37,13 @@ constexpr float WINDOW_WIDTH = 1000.0f;
 constexpr float ROW = 130.0f;             // one row of controls in the window
 constexpr float WINDOW_MARGINS = 230.0f;  // above the window and below it
 
-Engine::Rgba Lerp(Engine::Rgba a, Engine::Rgba b, float t) {
-    const auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
-    };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
-}
-
 }  // namespace
-
-Engine::Image UiGallery::Coin(int size, Engine::Rgba light, Engine::Rgba dark) {
-    Engine::Image image(size, size);
-    const float r = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r;
-            const float dy = static_cast<float>(y) + 0.5f - r;
-            const float d = std::hypot(dx, dy);
-            const float cover = std::clamp(r - d, 0.0f, 1.0f);
-            if (cover <= 0.0f) {
-                continue;
-            }
-            // A rim, a face lit from the top left, and a small shine.
-            Engine::Rgba pixel =
-                d > r * 0.80f
-                    ? dark
-                    : Lerp(light, dark, std::clamp((dx + dy) / (r * 2.2f) + 0.35f, 0.0f, 1.0f));
-            const float inner = std::fabs(d - r * 0.62f);
-            if (inner < r * 0.05f) {
-                pixel = Lerp(pixel, dark, 0.55f);
-            }
-            if (std::hypot(dx + r * 0.32f, dy + r * 0.32f) < r * 0.14f) {
-                pixel = Lerp(pixel, {255, 255, 255, 255}, 0.75f);
-            }
-            pixel.a = static_cast<std::uint8_t>(std::lround(cover * 255.0f));
-            image.Set(x, y, pixel);
-        }
-    }
-    return image;
-}
 
 UiGallery::UiGallery(Engine::EngineContext& context, Engine::IRenderer& renderer)
     : _renderer(renderer), _skin(renderer), _widgets(_skin) {
-    _soft = renderer.CreateTexture(Coin(96, {255, 226, 110, 255}, {214, 140, 20, 255}));
-    _hard = renderer.CreateTexture(Coin(96, {236, 150, 255, 255}, {128, 54, 200, 255}));
-    Engine::Sprite soft;
-    soft.texture = _soft;
-    Engine::Sprite hard;
-    hard.texture = _hard;
-    _icons.Add(soft);
-    _icons.Add(hard);
+    for (int index = 0; index < 2; ++index) {
+        _icons.Add(Upload(Art::SpriteLibrary::SheetSpriteName(index)));
+    }
 
     _root = &context.GetScene().CreateObject("UI");
     auto& canvas = _root->AddComponent<Engine::UI::Canvas>();
@@ -99,8 +56,16 @@ UiGallery::UiGallery(Engine::EngineContext& context, Engine::IRenderer& renderer
 }
 
 UiGallery::~UiGallery() {
-    _renderer.DestroyTexture(_soft);
-    _renderer.DestroyTexture(_hard);
+    for (const Engine::TextureHandle texture : _textures) {
+        _renderer.DestroyTexture(texture);
+    }
+}
+
+Engine::Sprite UiGallery::Upload(const std::string& name) {
+    Engine::Sprite sprite;
+    sprite.texture = _renderer.CreateTexture(_art.Get(name));
+    _textures.push_back(sprite.texture);
+    return sprite;
 }
 
 void UiGallery::BuildTopBar(Engine::GameObject& canvas) {
@@ -255,14 +220,24 @@ void UiGallery::BuildGrid(Engine::GameObject& window, float top) {
         .SetBold(true);
     struct Card {
         const char* name;
+        const char* sprite;
         const char* count;
         int icon;
     };
-    const Card cards[] = {{"Iron", "12.5K", 0},  {"Copper", "980", 0}, {"Crystal", "44", 1},
-                          {"Alloy", "1.25M", 0}, {"Gold", "7", 1},     {"Ice", "3.2B", 0},
-                          {"Silicon", "260", 0}, {"Titan", "18", 1},   {"Neon", "5.5K", 0},
-                          {"Cobalt", "71", 0},   {"Quartz", "3", 1},   {"Helium", "640K", 0},
-                          {"Carbon", "1.1K", 0}, {"Plasma", "9", 1}};
+    const Card cards[] = {{"Wood", "res_wood", "12.5K", 0},
+                          {"Metals", "res_metals", "980", 0},
+                          {"Minerals", "res_minerals", "44", 1},
+                          {"Organic", "res_organic", "1.25M", 0},
+                          {"Coal", "res_coal", "7", 1},
+                          {"Ingots", "res_ingots", "3.2B", 0},
+                          {"Chemicals", "res_chemicals", "260", 0},
+                          {"Computer", "res_computer", "18", 1},
+                          {"Precious Stones", "res_precious_stones", "5.5K", 0},
+                          {"Armor", "res_armor", "71", 0},
+                          {"Medicines", "res_medicines", "3", 1},
+                          {"Robot", "res_robot", "640K", 0},
+                          {"Plasmagun", "res_plasmagun", "1.1K", 0},
+                          {"Mutant", "res_mutant", "9", 1}};
     constexpr int COLUMNS = 2;
     constexpr float CELL_HEIGHT = 150.0f;
     constexpr float SPACING = 30.0f;
@@ -289,12 +264,14 @@ void UiGallery::BuildGrid(Engine::GameObject& window, float top) {
         auto& badge =
             _widgets.Panel(cell, "Badge", {{0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110}}, style.inset);
         auto& picture =
-            _widgets.Element(badge.GetGameObject(), "Icon", {CENTER, CENTER, {0, 0}, {76, 76}});
-        Engine::Sprite sprite;
-        sprite.texture = c.icon == 0 ? _soft : _hard;
-        picture.GetGameObject().AddComponent<Engine::UI::Image>(sprite).SetRaycastTarget(false);
-        _widgets.Label(cell, "Name", {TOP_LEFT, TOP_LEFT, {150, -18}, {280, 56}}, c.name, 40)
-            .SetBold(true);
+            _widgets.Element(badge.GetGameObject(), "Icon", {CENTER, CENTER, {0, 0}, {92, 92}});
+        auto& icon = picture.GetGameObject().AddComponent<Engine::UI::Image>(Upload(c.sprite));
+        icon.SetRaycastTarget(false);
+        icon.SetPreserveAspect(true);
+        auto& title =
+            _widgets.Label(cell, "Name", {TOP_LEFT, TOP_LEFT, {150, -18}, {280, 56}}, c.name, 40);
+        title.SetBold(true);
+        title.SetAutoSizeMin(26);  // a long name shrinks to fit its card
         _widgets.Label(cell, "Count", {{0, 0}, {0, 0}, {150, 18}, {280, 56}},
                        std::string("<sprite=") + std::to_string(c.icon) + ">" + c.count, 40,
                        Text::HorizontalAlignment::Left, style.mutedText);

@@ -91,7 +91,7 @@ TEST(UiGallery, EveryControlDrawsOnAPhoneSizedFrame) {
     int firstWhite = -1;
     for (int x = static_cast<int>(countRect.x); x < static_cast<int>(countRect.Right()); ++x) {
         const Engine::Rgba c = shot.At(x, row);
-        if (firstGold < 0 && c.r > 200 && c.g > 120 && c.b < 90) {
+        if (firstGold < 0 && c.r > 180 && c.g > 100 && c.b < 100) {
             firstGold = x;
         }
         if (firstWhite < 0 && c.r > 220 && c.g > 220 && c.b > 220) {
@@ -105,7 +105,7 @@ TEST(UiGallery, EveryControlDrawsOnAPhoneSizedFrame) {
     auto* scroll = context.GetScene().Find("UI/Safe/Window/Scroll");
     const Engine::UI::Rect view =
         canvas->CanvasToScreen(scroll->GetComponent<Engine::UI::RectTransform>()->CanvasRect());
-    auto* alloy = context.GetScene().Find("UI/Safe/Window/Scroll/Content/Carbon");
+    auto* alloy = context.GetScene().Find("UI/Safe/Window/Scroll/Content/Plasmagun");
     const Engine::UI::Rect hidden =
         canvas->CanvasToScreen(alloy->GetComponent<Engine::UI::RectTransform>()->CanvasRect());
     ASSERT_GT(hidden.y, view.y + view.height);
