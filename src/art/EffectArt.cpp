@@ -59,18 +59,21 @@ void OpenSparkle(Canvas& c) {
 }
 
 void Halo(Canvas& c) {
-    // Sized to sit just outside a planet disc of the same sprite size.
+    // Sized to sit just outside a planet disc of the same sprite size. Near white, so that
+    // the view's pulse between its two tint colours gives it its colour.
     const float r = 41.0f;
-    c.Glow(Shape::Ring(50, 50, r, 2.0f), 6.0f, Colour::Hex(0x7dff6a, 0.45f));
-    c.Fill(Shape::Ring(50, 50, r, 1.2f), Paint(Colour::Hex(0xc8ffb0, 0.7f)));
+    const Colour ink = Colour::Hex(0x2a3034, 0.75f);
+    c.Glow(Shape::Ring(50, 50, r, 2.0f), 6.0f, Colour::Hex(0xffffff, 0.45f));
+    c.Fill(Shape::Ring(50, 50, r, 1.2f), Paint(Colour::Hex(0xffffff, 0.7f)));
     // Dashes and chevrons that show the turning.
     for (int i = 0; i < 12; ++i) {
         const float a0 = ArtMath::Degrees(30.0f * static_cast<float>(i) + 4.0f);
         const float a1 = a0 + ArtMath::Degrees(18.0f);
         const Shape dash =
             Shape::Ring(50, 50, r, 4.0f).Intersect(Shape::Sector(50, 50, r + 6, a0, a1));
-        c.Fill(dash.Grown(0.8f), Paint(Colour::Hex(0x1a5a20, 0.8f)));
-        c.Fill(dash, Paint(Colour::Hex(0x9aff70)));
+        c.Fill(dash.Grown(0.8f), Paint(ink));
+        c.Fill(dash,
+               Paint::Linear(0, 50 - r, 0, 50 + r, Colour::Hex(0xffffff), Colour::Hex(0xd8e0e0)));
     }
     for (int i = 0; i < 4; ++i) {
         const float a = ArtMath::Degrees(90.0f * static_cast<float>(i) + 45.0f);
@@ -81,8 +84,8 @@ void Halo(Canvas& c) {
                                               {50, 50 - r - 1.0f},
                                               {50 - 4, 50 - r - 5.5f}})
                                   .Turned(a, 50, 50);
-        c.Fill(chevron.Grown(0.8f), Paint(Colour::Hex(0x1a5a20, 0.8f)));
-        c.Fill(chevron, Paint(Colour::Hex(0xffe060)));
+        c.Fill(chevron.Grown(0.8f), Paint(ink));
+        c.Fill(chevron, Paint(Colour::Hex(0xffffff)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "art/ArtMath.h"
 #include "art/Canvas.h"
+#include "art/Noise.h"
 
 namespace Art {
 
@@ -42,6 +43,23 @@ void Star(Canvas& c, const StarKind& kind) {
                Paint(Colour::Hex(0xffffff)), Blend::Add);
 }
 
+// A soft cloud of coloured gas fading out toward the edges; meant to be drawn large (it is
+// smooth, so scaling it up four times costs nothing in looks) behind the stars.
+void Nebula(Canvas& c, std::uint32_t seed, const Colour& a, const Colour& b) {
+    const Noise noise(seed);
+    c.Fill(Shape::Circle(50, 50, 50), Paint([=](float x, float y) {
+               const float dx = (x - 50.0f) / 50.0f;
+               const float dy = (y - 50.0f) / 50.0f;
+               const float fall = ArtMath::Saturate(1.0f - (dx * dx + dy * dy));
+               const float warp = noise.Fbm(x * 0.03f, y * 0.03f, 3);
+               const float n = noise.Fbm(x * 0.045f + warp * 2.0f, y * 0.045f - warp, 5);
+               const float density = ArtMath::SmoothStep(0.38f, 0.75f, n) * fall * fall;
+               Colour col = Colour::Mix(a, b, ArtMath::SmoothStep(0.3f, 0.7f, warp));
+               col.a = density * 0.55f;
+               return col;
+           }));
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> StarArt::Recipes() {
@@ -52,6 +70,14 @@ std::vector<SpriteRecipe> StarArt::Recipes() {
             "star_" + std::to_string(i), [kind](Canvas& c) { Star(c, kind); }, kind.size, kind.size,
             100.0f));
     }
+    r.push_back(SpriteRecipe::Painted(
+        "backdrop_nebula_0",
+        [](Canvas& c) { Nebula(c, 31u, Colour::Hex(0x6a3ad8), Colour::Hex(0x2a70e0)); }, 256, 256,
+        100.0f));
+    r.push_back(SpriteRecipe::Painted(
+        "backdrop_nebula_1",
+        [](Canvas& c) { Nebula(c, 47u, Colour::Hex(0xd03a9a), Colour::Hex(0x20a0b0)); }, 256, 256,
+        100.0f));
     return r;
 }
 

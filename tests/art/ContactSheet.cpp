@@ -72,6 +72,71 @@ Engine::Image ContactSheet::Compose(const std::vector<const Engine::Image*>& spr
     return sheet;
 }
 
+void ContactSheet::Blit(Engine::Image& target, const Engine::Image& sprite, float cx, float cy,
+                        float scale, float alpha) {
+    const float w = static_cast<float>(sprite.Width()) * scale;
+    const float h = static_cast<float>(sprite.Height()) * scale;
+    const int x0 = static_cast<int>(cx - w * 0.5f);
+    const int y0 = static_cast<int>(cy - h * 0.5f);
+    for (int y = y0; y < y0 + static_cast<int>(h) + 1; ++y) {
+        for (int x = x0; x < x0 + static_cast<int>(w) + 1; ++x) {
+            // Sprite coordinates of this pixel's centre, then a bilinear read in premultiplied
+            // terms so transparent texels do not darken the edge.
+            const float sx = (static_cast<float>(x) + 0.5f - (cx - w * 0.5f)) / scale - 0.5f;
+            const float sy = (static_cast<float>(y) + 0.5f - (cy - h * 0.5f)) / scale - 0.5f;
+            const int ix = static_cast<int>(sx < 0.0f ? sx - 1.0f : sx);
+            const int iy = static_cast<int>(sy < 0.0f ? sy - 1.0f : sy);
+            const float fx = sx - static_cast<float>(ix);
+            const float fy = sy - static_cast<float>(iy);
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const int dx = k % 2;
+                const int dy = k / 2;
+                const float wgt = (dx ? fx : 1.0f - fx) * (dy ? fy : 1.0f - fy);
+                const Engine::Rgba p = sprite.At(ix + dx, iy + dy);
+                const float a = static_cast<float>(p.a) / 255.0f;
+                acc[0] += wgt * a * static_cast<float>(p.r);
+                acc[1] += wgt * a * static_cast<float>(p.g);
+                acc[2] += wgt * a * static_cast<float>(p.b);
+                acc[3] += wgt * a;
+            }
+            const float a = acc[3] * alpha;
+            if (a <= 0.0f) {
+                continue;
+            }
+            const Engine::Rgba d = target.At(x, y);
+            auto mix = [a, alpha](float premult, std::uint8_t dst) {
+                const float v = premult * alpha + static_cast<float>(dst) * (1.0f - a);
+                return static_cast<std::uint8_t>(v > 255.0f ? 255.0f : v);
+            };
+            target.Set(x, y, {mix(acc[0], d.r), mix(acc[1], d.g), mix(acc[2], d.b), 255});
+        }
+    }
+}
+
+Engine::Image ContactSheet::Shrink(const Engine::Image& image, int factor) {
+    Engine::Image out(image.Width() / factor, image.Height() / factor);
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j < factor; ++j) {
+                for (int i = 0; i < factor; ++i) {
+                    const Engine::Rgba p = image.At(x * factor + i, y * factor + j);
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                    sum[3] += p.a;
+                }
+            }
+            const int n = factor * factor;
+            out.Set(x, y,
+                    {static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
+                     static_cast<std::uint8_t>(sum[2] / n), static_cast<std::uint8_t>(sum[3] / n)});
+        }
+    }
+    return out;
+}
+
 bool ContactSheet::WritePng(const Engine::Image& image, const std::string& path) {
     return stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(),
                           image.Width() * 4) != 0;
