@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -46,6 +47,27 @@ std::int64_t ParseInt(const std::string& word, int line) {
     } catch (const std::exception&) {
     }
     throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a whole number", line, word));
+}
+
+double ParseNumber(const std::string& word, int line);
+
+// The optional last word of a gesture: its length in seconds, within reason.
+double ParseGestureSeconds(const ScriptLine& l, std::size_t index) {
+    if (l.words.size() <= index) {
+        return HeadlessRunner::GESTURE_SECONDS;
+    }
+    const double seconds = ParseNumber(l.words[index], l.number);
+    if (seconds <= 0.0 || seconds > HeadlessRunner::GESTURE_MAX_SECONDS) {
+        throw std::invalid_argument(
+            fmt::format("line {}: a gesture lasts more than 0 and at most {} s", l.number,
+                        HeadlessRunner::GESTURE_MAX_SECONDS));
+    }
+    return seconds;
+}
+
+Engine::Vector2 ParsePoint(const ScriptLine& l, std::size_t index) {
+    return {static_cast<float>(ParseNumber(l.words[index], l.number)),
+            static_cast<float>(ParseNumber(l.words[index + 1], l.number))};
 }
 
 double ParseNumber(const std::string& word, int line) {
@@ -192,6 +214,59 @@ bool HeadlessRunner::Tap(std::string_view path) {
     return true;
 }
 
+int HeadlessRunner::GestureFrames(double seconds) const {
+    return std::max(1, static_cast<int>(std::lround(seconds / StepSeconds())));
+}
+
+void HeadlessRunner::PushFinger(Engine::InputEvent::Type type, std::int64_t finger,
+                                Engine::Vector2 at) {
+    Engine::InputEvent event;
+    event.type = type;
+    event.finger = finger;
+    event.position = at;
+    _loop->Push(event);
+}
+
+int HeadlessRunner::Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    using Type = Engine::InputEvent::Type;
+    if (_quit) {
+        return 0;
+    }
+    const int held = GestureFrames(seconds);
+    PushFinger(Type::FingerDown, DRAG_FINGER, from);
+    Frames(1);
+    for (int i = 1; i < held; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(held - 1);
+        PushFinger(Type::FingerMove, DRAG_FINGER, from + (to - from) * t);
+        Frames(1);
+    }
+    PushFinger(Type::FingerUp, DRAG_FINGER, to);
+    Frames(1);
+    return held;
+}
+
+int HeadlessRunner::Pinch(Engine::Vector2 centre, float fromDistance, float toDistance,
+                          double seconds) {
+    using Type = Engine::InputEvent::Type;
+    const auto fingers = [&](Type type, float distance) {
+        const Engine::Vector2 half{distance / 2.0f, 0.0f};
+        PushFinger(type, DRAG_FINGER, centre - half);
+        PushFinger(type, PINCH_SECOND_FINGER, centre + half);
+        Frames(1);
+    };
+    if (_quit) {
+        return 0;
+    }
+    const int moves = GestureFrames(seconds);
+    fingers(Type::FingerDown, fromDistance);
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        fingers(Type::FingerMove, fromDistance + (toDistance - fromDistance) * t);
+    }
+    fingers(Type::FingerUp, toDistance);
+    return moves;
+}
+
 DumpJson HeadlessRunner::DumpSave() const {
     const Entities::GlobalSave* save = _game->Services().Saves().GlobalSave();
     return save != nullptr ? SaveDump::Of(*save) : DumpJson(nullptr);
@@ -306,6 +381,27 @@ void HeadlessRunner::AddCommands() {
         }
         Tap(l.rest);
         Print({{"tap", l.rest}, {"at", {FloatValue(point.x), FloatValue(point.y)}}});
+    });
+    _commands.Add("drag", 4, 5, "X1 Y1 X2 Y2 [SECONDS]", [this](L l) {
+        const Engine::Vector2 from = ParsePoint(l, 0);
+        const Engine::Vector2 to = ParsePoint(l, 2);
+        const int held = Drag(from, to, ParseGestureSeconds(l, 4));
+        Print(
+            {{"drag", {FloatValue(from.x), FloatValue(from.y), FloatValue(to.x), FloatValue(to.y)}},
+             {"frames", held}});
+    });
+    _commands.Add("pinch", 4, 5, "X Y FROM_DISTANCE TO_DISTANCE [SECONDS]", [this](L l) {
+        const Engine::Vector2 centre = ParsePoint(l, 0);
+        const auto from = static_cast<float>(ParseNumber(l.words[2], l.number));
+        const auto to = static_cast<float>(ParseNumber(l.words[3], l.number));
+        if (from < 0.0f || to < 0.0f) {
+            throw std::invalid_argument(
+                fmt::format("line {}: the fingers' distances cannot be negative", l.number));
+        }
+        const int moves = Pinch(centre, from, to, ParseGestureSeconds(l, 4));
+        Print({{"pinch",
+                {FloatValue(centre.x), FloatValue(centre.y), FloatValue(from), FloatValue(to)}},
+               {"frames", moves}});
     });
     _commands.Add("dump save", 0, 0, "", [this](L) { Print({{"save", DumpSave()}}); });
     _commands.Add("dump state", 0, 0, "", [this](L) { Print({{"state", DumpState()}}); });

@@ -35,6 +35,11 @@ public:
     static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
     static constexpr int SCREEN_HEIGHT = 1280;
     static constexpr std::int64_t TAP_FINGER = 0;  // the finger the world commands touch with
+    // The fingers of the drag and pinch gestures, and their length when a script gives none.
+    static constexpr std::int64_t DRAG_FINGER = TAP_FINGER;
+    static constexpr std::int64_t PINCH_SECOND_FINGER = 1;
+    static constexpr double GESTURE_SECONDS = 0.5;
+    static constexpr double GESTURE_MAX_SECONDS = 60.0;
     static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Makes the save storage for a data folder (default: the game's save file there).
@@ -72,6 +77,15 @@ public:
     bool Tap(std::string_view path);
     // The screen point of a world object's position; false without the object or a camera.
     bool ScreenPointOf(std::string_view path, Engine::Vector2& point) const;
+    // A real one-finger drag in screen pixels: the finger goes down at `from`, is held for
+    // `seconds` (whole frames, at least one), moving in even steps to reach `to` on the frame
+    // before it lifts there. Returns the frames it was held.
+    int Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds = GESTURE_SECONDS);
+    // A real two-finger pinch about `centre`, the fingers side by side: both go down
+    // `fromDistance` pixels apart, spread (or close) in even steps over `seconds` to
+    // `toDistance` apart, and lift together on the next frame. Returns the frames of moves.
+    int Pinch(Engine::Vector2 centre, float fromDistance, float toDistance,
+              double seconds = GESTURE_SECONDS);
 
     DumpJson DumpSave() const;
     DumpJson DumpState() const;
@@ -90,6 +104,8 @@ private:
     void Launch();
     void AddCommands();
     void Print(const DumpJson& line);
+    int GestureFrames(double seconds) const;  // `seconds` in whole frames, at least one
+    void PushFinger(Engine::InputEvent::Type type, std::int64_t finger, Engine::Vector2 at);
 
     Scene::GameOptions _options;
     std::ostream& _out;
