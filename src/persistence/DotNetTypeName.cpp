@@ -150,4 +150,56 @@ bool DotNetTypeName::SameTypeAs(const DotNetTypeName& other) const {
     return true;
 }
 
+bool DotNetTypeName::SameTypeAs(std::string_view text) const {
+    std::size_t pos = 0;
+    return MatchAt(text, pos) && pos == text.size();
+}
+
+bool DotNetTypeName::MatchAt(std::string_view text, std::size_t& pos) const {
+    const auto eat = [&](char c) {
+        if (pos < text.size() && text[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    };
+    if (text.substr(pos, name.size()) != name) {
+        return false;
+    }
+    pos += name.size();
+    // The name must end here, not merely start the same way.
+    if (pos < text.size() && text[pos] != '[' && text[pos] != ']' && text[pos] != ',') {
+        return false;
+    }
+    if (!arguments.empty()) {
+        if (!eat('[')) {
+            return false;
+        }
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if ((i > 0 && !eat(',')) || !eat('[') || !arguments[i].MatchAt(text, pos) ||
+                !eat(',')) {
+                return false;
+            }
+            while (eat(' ')) {
+            }
+            const std::size_t assemblyStart = pos;
+            while (pos < text.size() && text[pos] != '[' && text[pos] != ']') {
+                ++pos;
+            }
+            if (pos == assemblyStart || !eat(']')) {
+                return false;
+            }
+        }
+        if (!eat(']')) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < arrayDimensions; ++i) {
+        if (!eat('[') || !eat(']')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace Persistence

@@ -32,6 +32,12 @@ public:
     std::string ToString() const;
     // The same type names and shapes, whatever assemblies they are qualified with.
     bool SameTypeAs(const DotNetTypeName& other) const;
+    // The same for a name as text, compared as it is read (nothing is built or allocated).
+    bool SameTypeAs(std::string_view text) const;
+
+private:
+    // Matches this type at `pos` in `text` and moves `pos` past it.
+    bool MatchAt(std::string_view text, std::size_t& pos) const;
 };
 
 }  // namespace Persistence

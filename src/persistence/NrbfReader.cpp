@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -193,10 +194,13 @@ class Parser {
 public:
     Parser(std::span<const std::uint8_t> bytes, const NrbfReader::Limits& limits)
         : _data(bytes.data()), _size(bytes.size()), _limits(limits) {
-        // A record takes at least a handful of bytes; this avoids most regrowth.
-        const std::size_t expected = std::min(_size / 24, _limits.maxObjects);
+        // Save files run at about 70 bytes per object; this avoids most regrowth without
+        // reserving far more than a real file uses.
+        const std::size_t expected = std::min(_size / 64 + 16, _limits.maxObjects);
         _graph.objects.reserve(expected);
         _graph.values.reserve(expected * 4);
+        _graph.classes.reserve(32);
+        _fixups.reserve(expected);
         _objectIds.Reserve(expected);
     }
 
@@ -247,20 +251,23 @@ private:
 
     std::uint32_t U32(const char* what) {
         Need(4, what);
-        const std::uint8_t* p = _data + _pos;
-        _pos += 4;
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        const std::uint32_t value = static_cast<std::uint32_t>(Raw(4));
+        return value;
     }
 
     std::int32_t I32(const char* what) { return static_cast<std::int32_t>(U32(what)); }
 
+    // The next `size` (at most 8, already checked) bytes as a little-endian number.
     std::uint64_t Raw(std::size_t size) {
         const std::uint8_t* p = _data + _pos;
         _pos += size;
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            value |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, p, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) {
+                value |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+            }
         }
         return value;
     }

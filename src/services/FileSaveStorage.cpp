@@ -88,7 +88,7 @@ ISaveStorage::LoadResult FileSaveStorage::Load() {
 
 bool FileSaveStorage::Store(const Entities::GlobalSave& save) {
     _log.Info("Saving to file @ {}", _savePath);
-    const std::vector<std::uint8_t> bytes = GlobalSaveGraph::Write(save);
+    const std::vector<std::uint8_t> bytes = _format.Write(save);
     std::string error;
     if (!_files.WriteDurably(_temporaryPath, bytes, error)) {
         _log.Error("The save could not be written ({}); the previous save is kept", error);
@@ -128,7 +128,7 @@ GlobalSaveGraph::ReadResult FileSaveStorage::TryLoad(const std::string& path) {
         result.Error = error;
         return result;
     }
-    return GlobalSaveGraph::Read(bytes);
+    return _format.Read(bytes);
 }
 
 bool FileSaveStorage::KeepAside(const std::string& path) {

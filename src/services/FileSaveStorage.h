@@ -53,6 +53,7 @@ private:
     std::string CorruptName(const std::string& path) const;
     void DropTemporary();
 
+    GlobalSaveGraph _format;
     Persistence::IFileStore& _files;
     std::string _folder;
     std::string _savePath;

@@ -265,16 +265,71 @@ const LayoutInfo& InfoOf(Layout layout) {
 
 // --- record to graph --------------------------------------------------------------------------
 
-class GraphBuilder {
-public:
-    explicit GraphBuilder(std::string_view library) : _names(library) {
-        _library = _graph.AddLibrary(std::string(library));
-        for (std::size_t i = 0; i < _classes.size(); ++i) {
-            _classes[i] = _graph.AddClass(MakeClass(static_cast<Layout>(i)));
+}  // namespace
+
+// What every graph of the record shares: the library, the class layouts with their names,
+// and the element types of the arrays; plus the names compared when reading.
+struct GlobalSaveGraph::Shapes {
+    explicit Shapes(std::string_view library)
+        : names(library),
+          anyLibrary(""),
+          itemPairType(MemberType::SystemClass(names.itemPair.ToString())),
+          planetPairType(MemberType::SystemClass(names.planetPair.ToString())) {
+        libraryIndex = empty.AddLibrary(std::string(library));
+        taskType = MemberType::Class("Entities.GameTask", libraryIndex);
+        benchType = MemberType::Class("Entities.Bench", libraryIndex);
+        for (std::size_t i = 0; i < classes.size(); ++i) {
+            classes[i] = empty.AddClass(MakeClass(static_cast<Layout>(i)));
         }
     }
 
+    MemberType TypeOf(const Member& member) const {
+        switch (member.type) {
+            case BinaryType::Primitive:
+                return MemberType::Primitive(member.primitive);
+            case BinaryType::PrimitiveArray:
+                return MemberType::PrimitiveArray(member.primitive);
+            case BinaryType::Class:
+                return MemberType::Class(member.userClass, libraryIndex);
+            case BinaryType::SystemClass:
+                return MemberType::SystemClass((names.*member.systemClass).ToString());
+            default:
+                return MemberType::Plain(member.type);
+        }
+    }
+
+    ClassInfo MakeClass(Layout layout) const {
+        const LayoutInfo& info = InfoOf(layout);
+        ClassInfo result;
+        result.name = info.system ? (names.*info.systemName).ToString() : info.userName;
+        result.library = info.system ? NrbfGraph::SYSTEM_LIBRARY : libraryIndex;
+        for (const Member& member : info.members) {
+            result.memberNames.emplace_back(member.name);
+            result.memberTypes.push_back(TypeOf(member));
+        }
+        return result;
+    }
+
+    Names names;       // qualified with the library written
+    Names anyLibrary;  // compared without assemblies when reading
+    NrbfGraph empty;   // the library and every class layout, no objects yet
+    std::int32_t libraryIndex = 0;
+    std::array<std::uint32_t, static_cast<std::size_t>(Layout::COUNT)> classes{};
+    const MemberType itemPairType;
+    const MemberType planetPairType;
+    MemberType taskType;
+    MemberType benchType;
+};
+
+namespace {
+
+class GraphBuilder {
+public:
+    explicit GraphBuilder(const GlobalSaveGraph::Shapes& shapes)
+        : _shapes(shapes), _graph(shapes.empty) {}
+
     NrbfGraph Build(const Entities::GlobalSave& save) {
+        Reserve(save);
         // The root is created first so that it is object 0; the rest follow in any order.
         const std::uint32_t root = _graph.AddObject(Class(Layout::GlobalSave), {});
         std::vector<NrbfValue> members = {
@@ -298,33 +353,31 @@ public:
 
 private:
     static NrbfValue Ref(std::uint32_t object) { return NrbfValue::Object(object); }
-    std::uint32_t Class(Layout layout) const { return _classes[static_cast<std::size_t>(layout)]; }
 
-    MemberType TypeOf(const Member& member) const {
-        switch (member.type) {
-            case BinaryType::Primitive:
-                return MemberType::Primitive(member.primitive);
-            case BinaryType::PrimitiveArray:
-                return MemberType::PrimitiveArray(member.primitive);
-            case BinaryType::Class:
-                return MemberType::Class(member.userClass, _library);
-            case BinaryType::SystemClass:
-                return MemberType::SystemClass((_names.*member.systemClass).ToString());
-            default:
-                return MemberType::Plain(member.type);
+    // Room for every object and value of `save`'s graph, so the graph never regrows: a
+    // pocket is three objects and a pair and string per item, a planet one more, a bench one.
+    void Reserve(const Entities::GlobalSave& save) {
+        std::size_t pockets =
+            1 + 2 * save.Planets.size() + save.Workshops.size() + save.Recyclings.size();
+        std::size_t items = save.PlayerPocket.Items().size();
+        for (const auto& [id, planet] : save.Planets) {
+            items +=
+                planet->PlanetPocket().Items().size() + planet->SpaceShipPocket().Items().size();
         }
+        for (const auto* benches : {&save.Workshops, &save.Recyclings}) {
+            for (const auto& bench : *benches) {
+                items += bench->FrozenResources().Items().size();
+            }
+        }
+        const std::size_t objects = 32 + 3 * pockets + 2 * items + 2 * save.Planets.size() +
+                                    save.Workshops.size() + save.Recyclings.size() +
+                                    save.Tasks.size();
+        _graph.objects.reserve(objects);
+        _graph.values.reserve(4 * objects + 2 * save.UnlockedAbilities.size());
+        _strings.reserve(items);
     }
-
-    ClassInfo MakeClass(Layout layout) const {
-        const LayoutInfo& info = InfoOf(layout);
-        ClassInfo result;
-        result.name = info.system ? (_names.*info.systemName).ToString() : info.userName;
-        result.library = info.system ? NrbfGraph::SYSTEM_LIBRARY : _library;
-        for (const Member& member : info.members) {
-            result.memberNames.emplace_back(member.name);
-            result.memberTypes.push_back(TypeOf(member));
-        }
-        return result;
+    std::uint32_t Class(Layout layout) const {
+        return _shapes.classes[static_cast<std::size_t>(layout)];
     }
 
     // Objects whose values refer to objects made later get their values once those exist.
@@ -356,14 +409,13 @@ private:
 
     // A dictionary never added to has no pairs member; one with items has its pairs array.
     std::uint32_t Dictionary(Layout full, Layout empty, std::uint32_t comparer,
-                             const DotNetTypeName& pairName, std::vector<NrbfValue> pairs) {
+                             const MemberType& pairType, std::vector<NrbfValue> pairs) {
         if (pairs.empty()) {
             return _graph.AddObject(Class(empty),
                                     {NrbfValue::Int32(0), Ref(comparer), NrbfValue::Int32(0)});
         }
         const std::size_t count = pairs.size();
-        const std::uint32_t array =
-            _graph.AddArray(MemberType::SystemClass(pairName.ToString()), std::move(pairs));
+        const std::uint32_t array = _graph.AddArray(pairType, std::move(pairs));
         return _graph.AddObject(Class(full),
                                 {NrbfValue::Int32(static_cast<std::int32_t>(count)), Ref(comparer),
                                  NrbfValue::Int32(HashSize(count)), Ref(array)});
@@ -377,8 +429,9 @@ private:
                                                  {Ref(String(id)), NrbfValue::Single(amount)})));
         }
         const std::uint32_t comparer = Comparer(Layout::TextComparer, _textComparer);
-        const std::uint32_t dictionary = Dictionary(Layout::PocketItems, Layout::PocketItemsEmpty,
-                                                    comparer, _names.itemPair, std::move(pairs));
+        const std::uint32_t dictionary =
+            Dictionary(Layout::PocketItems, Layout::PocketItemsEmpty, comparer,
+                       _shapes.itemPairType, std::move(pairs));
         return _graph.AddObject(Class(Layout::Pocket), {Ref(dictionary)});
     }
 
@@ -391,7 +444,7 @@ private:
                                                  {NrbfValue::Int32(id), Ref(Planet(*planet))})));
         }
         const std::uint32_t comparer = Comparer(Layout::IntComparer, _intComparer);
-        return Dictionary(Layout::Planets, Layout::PlanetsEmpty, comparer, _names.planetPair,
+        return Dictionary(Layout::Planets, Layout::PlanetsEmpty, comparer, _shapes.planetPairType,
                           std::move(pairs));
     }
 
@@ -451,8 +504,7 @@ private:
                                      {NrbfValue::Int32(task.BranchId), NrbfValue::Int32(task.Id),
                                       NrbfValue::Int32(task.CurrentCount)})));
         }
-        return List(Layout::ListTask, std::move(items),
-                    MemberType::Class("Entities.GameTask", _library), _emptyTasks,
+        return List(Layout::ListTask, std::move(items), _shapes.taskType, _emptyTasks,
                     NrbfValue::Null());
     }
 
@@ -462,8 +514,7 @@ private:
         for (const auto& bench : benches) {
             items.push_back(Ref(Bench(*bench)));
         }
-        return List(Layout::ListBench, std::move(items),
-                    MemberType::Class("Entities.Bench", _library), _emptyBenches,
+        return List(Layout::ListBench, std::move(items), _shapes.benchType, _emptyBenches,
                     NrbfValue::Null());
     }
 
@@ -475,10 +526,8 @@ private:
         return _graph.AddArray(MemberType::Primitive(PrimitiveType::Int64), std::move(items));
     }
 
-    Names _names;
+    const GlobalSaveGraph::Shapes& _shapes;
     NrbfGraph _graph;
-    std::int32_t _library = 0;
-    std::array<std::uint32_t, static_cast<std::size_t>(Layout::COUNT)> _classes{};
     std::unordered_map<std::string, std::uint32_t> _strings;
     std::optional<std::uint32_t> _textComparer, _intComparer;
     std::optional<std::uint32_t> _emptyInts, _emptyTasks, _emptyBenches;
@@ -496,8 +545,8 @@ struct MappingError {
 
 class RecordReader {
 public:
-    explicit RecordReader(const NrbfGraph& graph)
-        : _graph(graph), _names(""), _verified(graph.classes.size(), UNCHECKED) {}
+    RecordReader(const NrbfGraph& graph, const Names& anyLibrary)
+        : _graph(graph), _names(anyLibrary), _verified(graph.classes.size(), UNCHECKED) {}
 
     std::unique_ptr<Entities::GlobalSave> Run() {
         const std::uint32_t root =
@@ -523,9 +572,9 @@ private:
     static constexpr std::uint8_t UNCHECKED = 0xFF;
     static constexpr std::uint8_t MISMATCH = 0xFE;
 
+    // Whether the name `actual` is the type `expected` whatever its assemblies.
     static bool SameName(const std::string& actual, const DotNetTypeName& expected) {
-        const std::optional<DotNetTypeName> parsed = DotNetTypeName::Parse(actual);
-        return parsed && parsed->SameTypeAs(expected);
+        return expected.SameTypeAs(std::string_view(actual));
     }
 
     bool SameMember(const MemberType& actual, const Member& expected) const {
@@ -581,9 +630,9 @@ private:
         return false;
     }
 
-    static std::string Describe(Layout layout) {
+    std::string Describe(Layout layout) const {
         const LayoutInfo& info = InfoOf(layout);
-        return info.system ? (Names("").*info.systemName).name : info.userName;
+        return info.system ? (_names.*info.systemName).name : info.userName;
     }
 
     // The object `value` refers to, which must be a class object of layout `layout` (or of
@@ -631,8 +680,9 @@ private:
         return _graph.Values(array);
     }
 
-    // The pair objects of a dictionary, checked against the bucket count it records.
-    std::vector<std::uint32_t> Pairs(const NrbfValue& value, Layout full, Layout empty, Layout pair,
+    // The pair values of a dictionary (each checked by the caller), checked against the
+    // bucket count it records.
+    std::span<const NrbfValue> Pairs(const NrbfValue& value, Layout full, Layout empty,
                                      Layout comparer, const DotNetTypeName& pairName,
                                      const char* where) {
         const std::uint32_t dictionary = ClassObject(value, full, where, empty);
@@ -644,34 +694,30 @@ private:
         if (hashSize < 0) {
             Fail(fmt::format("{} has a negative bucket count", where));
         }
-        std::vector<std::uint32_t> pairs;
         if (v.size() == 3) {
             if (hashSize != 0) {
                 Fail(fmt::format("{} has buckets but no pairs", where));
             }
-            return pairs;
+            return {};
         }
         const std::span<const NrbfValue> elements =
             Array(v[3], MemberType::SystemClass({}), where, &pairName);
         if (hashSize == 0 && !elements.empty()) {
             Fail(fmt::format("{} has pairs but no buckets", where));
         }
-        pairs.reserve(elements.size());
-        for (const NrbfValue& element : elements) {
-            pairs.push_back(ClassObject(element, pair, where));
-        }
-        return pairs;
+        return elements;
     }
 
     Data::Pocket::ItemMap Pocket(const NrbfValue& value, const char* where) {
         const std::uint32_t pocket = ClassObject(value, Layout::Pocket, where);
         Data::Pocket::ItemMap items;
-        const std::vector<std::uint32_t> pairs =
+        const std::span<const NrbfValue> pairs =
             Pairs(_graph.Values(pocket)[0], Layout::PocketItems, Layout::PocketItemsEmpty,
-                  Layout::ItemPair, Layout::TextComparer, _names.itemPair, where);
+                  Layout::TextComparer, _names.itemPair, where);
         items.reserve(pairs.size());
-        for (const std::uint32_t pair : pairs) {
-            const std::span<const NrbfValue> kv = _graph.Values(pair);
+        for (const NrbfValue& pair : pairs) {
+            const std::span<const NrbfValue> kv =
+                _graph.Values(ClassObject(pair, Layout::ItemPair, where));
             if (!kv[0].IsObject() ||
                 _graph.objects[kv[0].ObjectIndex()].kind != ObjectKind::String) {
                 Fail(fmt::format("{} has a resource id that is not a string", where));
@@ -686,12 +732,13 @@ private:
 
     void ReadPlanets(const NrbfValue& value,
                      Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
-        const std::vector<std::uint32_t> pairs =
-            Pairs(value, Layout::Planets, Layout::PlanetsEmpty, Layout::PlanetPair,
-                  Layout::IntComparer, _names.planetPair, "Planets");
+        const std::span<const NrbfValue> pairs =
+            Pairs(value, Layout::Planets, Layout::PlanetsEmpty, Layout::IntComparer,
+                  _names.planetPair, "Planets");
         planets.reserve(pairs.size());
-        for (const std::uint32_t pair : pairs) {
-            const std::span<const NrbfValue> kv = _graph.Values(pair);
+        for (const NrbfValue& pair : pairs) {
+            const std::span<const NrbfValue> kv =
+                _graph.Values(ClassObject(pair, Layout::PlanetPair, "Planets"));
             const std::int32_t id = kv[0].AsInt32();
             if (planets.Contains(id)) {
                 Fail(fmt::format("Planets holds planet {} twice", id));
@@ -787,32 +834,36 @@ private:
     }
 
     const NrbfGraph& _graph;
-    const Names _names;  // compared without their assemblies, so any library name does
+    const Names& _names;  // compared without their assemblies, so any library name does
     std::vector<std::uint8_t> _verified;  // per class layout: the Layout it is, or a mark
 };
 
 }  // namespace
 
-Persistence::NrbfGraph GlobalSaveGraph::ToGraph(const Entities::GlobalSave& save,
-                                                std::string_view libraryName) {
-    return GraphBuilder(libraryName).Build(save);
+GlobalSaveGraph::GlobalSaveGraph(std::string_view libraryName)
+    : _shapes(std::make_unique<const Shapes>(libraryName)) {}
+
+GlobalSaveGraph::~GlobalSaveGraph() = default;
+
+Persistence::NrbfGraph GlobalSaveGraph::ToGraph(const Entities::GlobalSave& save) const {
+    return GraphBuilder(*_shapes).Build(save);
 }
 
-GlobalSaveGraph::ReadResult GlobalSaveGraph::FromGraph(const Persistence::NrbfGraph& graph) {
+GlobalSaveGraph::ReadResult GlobalSaveGraph::FromGraph(const Persistence::NrbfGraph& graph) const {
     ReadResult result;
     try {
-        result.Save = RecordReader(graph).Run();
+        result.Save = RecordReader(graph, _shapes->anyLibrary).Run();
     } catch (const MappingError& error) {
         result.Error = error.message;
     }
     return result;
 }
 
-std::vector<std::uint8_t> GlobalSaveGraph::Write(const Entities::GlobalSave& save) {
+std::vector<std::uint8_t> GlobalSaveGraph::Write(const Entities::GlobalSave& save) const {
     return Persistence::NrbfWriter::Write(ToGraph(save));
 }
 
-GlobalSaveGraph::ReadResult GlobalSaveGraph::Read(std::span<const std::uint8_t> bytes) {
+GlobalSaveGraph::ReadResult GlobalSaveGraph::Read(std::span<const std::uint8_t> bytes) const {
     const Persistence::NrbfReader::Result read = Persistence::NrbfReader::Read(bytes);
     if (!read.ok) {
         ReadResult result;

@@ -27,16 +27,27 @@ public:
         std::string Error;                           // why not
     };
 
+    // Writes under `libraryName`; reads files of any library name. The class layouts and
+    // their long generic names are made once here, not for every save.
+    explicit GlobalSaveGraph(std::string_view libraryName = LIBRARY_NAME);
+    ~GlobalSaveGraph();
+    GlobalSaveGraph(const GlobalSaveGraph&) = delete;
+    GlobalSaveGraph& operator=(const GlobalSaveGraph&) = delete;
+
     // The graph of `save`. Lists get the capacity and dictionaries the version and bucket
     // count that adding their items one by one gives in .NET, so a record built that way
     // there is written byte for byte as .NET writes it.
-    static Persistence::NrbfGraph ToGraph(const Entities::GlobalSave& save,
-                                          std::string_view libraryName = LIBRARY_NAME);
-    static ReadResult FromGraph(const Persistence::NrbfGraph& graph);
+    Persistence::NrbfGraph ToGraph(const Entities::GlobalSave& save) const;
+    ReadResult FromGraph(const Persistence::NrbfGraph& graph) const;
 
     // The save file's bytes for `save`, and a record from a file's bytes.
-    static std::vector<std::uint8_t> Write(const Entities::GlobalSave& save);
-    static ReadResult Read(std::span<const std::uint8_t> bytes);
+    std::vector<std::uint8_t> Write(const Entities::GlobalSave& save) const;
+    ReadResult Read(std::span<const std::uint8_t> bytes) const;
+
+    struct Shapes;  // the prebuilt layouts; defined with the code that uses them
+
+private:
+    std::unique_ptr<const Shapes> _shapes;
 };
 
 }  // namespace Services

@@ -7,6 +7,7 @@
 //   NrbfPeer.exe print KIND          prints the record KIND as built in memory
 //   NrbfPeer.exe read FILE           reads FILE (resolving types by full name) and prints it
 //   NrbfPeer.exe bench KIND COUNT    times COUNT serializations and deserializations of KIND
+//   NrbfPeer.exe bench-file FILE COUNT   the same for the record read from FILE
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -434,16 +435,18 @@ static class Program {
 
     static GlobalSave Deserialize(byte[] bytes, FullNameBinder binder) {
         BinaryFormatter formatter = new BinaryFormatter();
-        formatter.Binder = binder;
+        if (binder != null) {
+            formatter.Binder = binder;
+        }
         using (MemoryStream stream = new MemoryStream(bytes)) {
             return (GlobalSave)formatter.Deserialize(stream);
         }
     }
 
-    static void Bench(string kind, int count) {
-        GlobalSave save = Records.Build(kind);
+    // The peer at its best: its own bytes, read without a binder, after a warm-up.
+    static void Bench(GlobalSave save, int count) {
         byte[] bytes = Serialize(save);
-        FullNameBinder binder = new FullNameBinder();
+        FullNameBinder binder = null;
         for (int i = 0; i < count / 10 + 1; i++) {
             Deserialize(Serialize(save), binder);
         }
@@ -475,9 +478,11 @@ static class Program {
                     Console.Error.WriteLine("remapped " + name);
                 }
             } else if (args.Length == 3 && args[0] == "bench") {
-                Bench(args[1], int.Parse(args[2]));
+                Bench(Records.Build(args[1]), int.Parse(args[2]));
+            } else if (args.Length == 3 && args[0] == "bench-file") {
+                Bench(Deserialize(File.ReadAllBytes(args[1]), new FullNameBinder()), int.Parse(args[2]));
             } else {
-                Console.Error.WriteLine("usage: write KIND FILE | print KIND | read FILE | bench KIND COUNT");
+                Console.Error.WriteLine("usage: write KIND FILE | print KIND | read FILE | bench KIND COUNT | bench-file FILE COUNT");
                 return 2;
             }
             return 0;

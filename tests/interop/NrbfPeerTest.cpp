@@ -38,7 +38,7 @@ TEST(NrbfPeer, ReadsOurFilesFieldForField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = scratch.File("ours.save");
-        InteropTest::WriteFile(file, GlobalSaveGraph::Write(*c.record));
+        InteropTest::WriteFile(file, GlobalSaveGraph().Write(*c.record));
         const PeerRun run = RunPeer({"read", file}, scratch);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, InteropTest::PeerText(*c.record));
@@ -57,7 +57,8 @@ TEST(NrbfPeer, WritesFilesWeReadIntoTheSameRecord) {
         ASSERT_EQ(write.status, 0) << write.err;
         const PeerRun print = RunPeer({"print", kind}, scratch);
         ASSERT_EQ(print.status, 0) << print.err;
-        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph::Read(InteropTest::ReadFile(file));
+        const GlobalSaveGraph::ReadResult read =
+            GlobalSaveGraph().Read(InteropTest::ReadFile(file));
         ASSERT_NE(read.Save, nullptr) << read.Error;
         EXPECT_EQ(InteropTest::PeerText(*read.Save), print.out);
     }

@@ -81,3 +81,23 @@ TEST(DotNetTypeName, RejectsMalformedNames) {
     }
     EXPECT_FALSE(DotNetTypeName::Parse(deep).has_value());
 }
+
+TEST(DotNetTypeName, ComparesWithTextAsParsingWould) {
+    const DotNetTypeName expected = *DotNetTypeName::Parse(DICTIONARY_OF_PLANETS);
+    const char* texts[] = {
+        DICTIONARY_OF_PLANETS,
+        "System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib],[Entities.Planet, X]]",
+        "System.Collections.Generic.Dictionary`2[[System.Int32, a],[Entities.Planets, b]]",
+        "System.Collections.Generic.Dictionary`2[[System.Int32, a],[Entities.Planet, b]][]",
+        "System.Collections.Generic.Dictionary`2[[System.Int32],[Entities.Planet, b]]",
+        "System.Collections.Generic.Dictionary`2[[System.Int32, a],[Entities.Planet, b]",
+        "System.Collections.Generic.Dictionary`2",
+        "",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto parsed = DotNetTypeName::Parse(text);
+        EXPECT_EQ(expected.SameTypeAs(std::string_view(text)),
+                  parsed.has_value() && expected.SameTypeAs(*parsed));
+    }
+}

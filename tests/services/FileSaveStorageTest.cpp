@@ -51,7 +51,7 @@ protected:
     // The step of the record in `path` read on its own, or -1.
     std::int32_t StepIn(const std::string& path) const {
         const std::vector<std::uint8_t> bytes = Bytes(path);
-        const auto read = Services::GlobalSaveGraph::Read(bytes);
+        const auto read = Services::GlobalSaveGraph().Read(bytes);
         return read.Save != nullptr ? read.Save->TutorialStep : -1;
     }
 

@@ -48,15 +48,15 @@ TEST(GlobalSaveGraph, PeerRecordsReadAndWriteBackByteForByte) {
     for (const char* file : {"newgame.save", "sample.save", "large.save", "extremes.save"}) {
         SCOPED_TRACE(file);
         const std::vector<std::uint8_t> bytes = NrbfTest::ReadDataFile(file);
-        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph::Read(bytes);
+        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph().Read(bytes);
         ASSERT_NE(read.Save, nullptr) << read.Error;
-        EXPECT_EQ(NrbfWriter::Write(GlobalSaveGraph::ToGraph(*read.Save, PEER_LIBRARY)), bytes);
+        EXPECT_EQ(NrbfWriter::Write(GlobalSaveGraph(PEER_LIBRARY).ToGraph(*read.Save)), bytes);
     }
 }
 
 TEST(GlobalSaveGraph, ReadsTheSampleRecordsMembers) {
     const GlobalSaveGraph::ReadResult read =
-        GlobalSaveGraph::Read(NrbfTest::ReadDataFile("sample.save"));
+        GlobalSaveGraph().Read(NrbfTest::ReadDataFile("sample.save"));
     ASSERT_NE(read.Save, nullptr) << read.Error;
     const Entities::GlobalSave& save = *read.Save;
     EXPECT_EQ(save.PlayerPocket.GetResourceValue("Soft"), 123.5f);
@@ -120,7 +120,7 @@ TEST(GlobalSaveGraph, ReadsEveryShapeDotNetWrites) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const GlobalSaveGraph::ReadResult read =
-            GlobalSaveGraph::Read(NrbfTest::ReadDataFile(c.file));
+            GlobalSaveGraph().Read(NrbfTest::ReadDataFile(c.file));
         ASSERT_NE(read.Save, nullptr) << read.Error;
         c.check(*read.Save);
     }
@@ -129,16 +129,16 @@ TEST(GlobalSaveGraph, ReadsEveryShapeDotNetWrites) {
 TEST(GlobalSaveGraph, EveryStoredMemberRoundTripsBitForBit) {
     const auto records = {InteropTest::PlayedRecord(), Entities::GlobalSave::CreateNewGame()};
     for (const auto& record : records) {
-        const std::vector<std::uint8_t> bytes = GlobalSaveGraph::Write(*record);
-        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph::Read(bytes);
+        const std::vector<std::uint8_t> bytes = GlobalSaveGraph().Write(*record);
+        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph().Read(bytes);
         ASSERT_NE(read.Save, nullptr) << read.Error;
         EXPECT_EQ(InteropTest::PeerText(*read.Save), InteropTest::PeerText(*record));
-        EXPECT_EQ(GlobalSaveGraph::Write(*read.Save), bytes);
+        EXPECT_EQ(GlobalSaveGraph().Write(*read.Save), bytes);
     }
 }
 
 TEST(GlobalSaveGraph, WritesTheGamesLibraryNameAndTheDotNetShapes) {
-    const NrbfGraph graph = GlobalSaveGraph::ToGraph(*InteropTest::PlayedRecord());
+    const NrbfGraph graph = GlobalSaveGraph().ToGraph(*InteropTest::PlayedRecord());
     ASSERT_EQ(graph.libraries.size(), 1u);
     EXPECT_EQ(graph.libraries[0], GlobalSaveGraph::LIBRARY_NAME);
     const std::uint32_t abilities = Ref(graph, graph.root, "UnlockedAbilities");
@@ -233,12 +233,12 @@ TEST(GlobalSaveGraph, RefusesGraphsThatAreNotTheRecord) {
          "Tasks holds a string where a System.Collections.Generic.List`1"},
     };
     const NrbfGraph sample = ReadGraph("sample.save");
-    ASSERT_NE(GlobalSaveGraph::FromGraph(sample).Save, nullptr);
+    ASSERT_NE(GlobalSaveGraph().FromGraph(sample).Save, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NrbfGraph graph = sample;
         c.change(graph);
-        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph::FromGraph(graph);
+        const GlobalSaveGraph::ReadResult read = GlobalSaveGraph().FromGraph(graph);
         EXPECT_EQ(read.Save, nullptr);
         EXPECT_NE(read.Error.find(c.reason), std::string::npos) << read.Error;
     }
