@@ -5,6 +5,7 @@
 
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
+#include "scene/SocialSdkHost.h"
 #include "settings/PlanetSettings.h"
 
 namespace Scene {
@@ -22,7 +23,11 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
       _assets(options.configDir),
       _uiSource(platform.audio),
       _musicSource(platform.audio),
-      _pointer(_engine, _input, platform.renderer) {
+      _pointer(_engine, _input, platform.renderer),
+      _timeScale(_engine.Time()) {
+    // The interface answers "over an element" before the world hears of the pointer.
+    _events = std::make_unique<Engine::UI::EventSystem>(_engine, _input);
+    _engine.AddFrameHook(Engine::FrameStage::Input, *_events);
     _engine.AddFrameHook(Engine::FrameStage::Input, _pointer);
     if (_platform.renderer != nullptr && _platform.text != nullptr) {
         _textCache = std::make_unique<Engine::TextCache>(*_platform.renderer, *_platform.text);
@@ -32,6 +37,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
             _engine.AddFrameHook(Engine::FrameStage::Draw, *_worldRenderer);
         }
     }
+    SetUpInterface();
     Services::SoundService& sound = CreateSoundService();
     const Core::MainInstaller::Environment environment{
         _engine,        _log,          _timeUtility, _frameTime, _assets, _platform.saveStorage,
@@ -47,9 +53,35 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     BuildScene();
 }
 
+void Game::SetUpInterface() {
+    if (!_worldRenderer) {
+        return;
+    }
+    _skin = std::make_unique<Engine::UI::UiSkin>(*_platform.renderer);
+    _uiRenderer =
+        std::make_unique<Engine::UI::UiRenderer>(_engine, *_platform.renderer, *_textCache);
+    _uiRenderer->SetDefaultSpriteSheet(&_icons);
+    if (_platform.drawEachFrame) {
+        _engine.AddFrameHook(Engine::FrameStage::Draw, *_uiRenderer);
+    }
+}
+
 void Game::BuildScene() {
     _world = WorldBuilder(_engine, _input, *_installer, *_art).Build();
+    _overlay = OverlayBuilder(_engine.GetScene(), *_installer, _log, _skin.get(), _options.debug)
+                   .Build(_platform.screenWidth, _platform.screenHeight);
+    _iconSprites.assign(2, Engine::Sprite{});
+    for (int index = 0; index < 2; ++index) {
+        _art->WhenPainted(Art::SpriteLibrary::SheetSpriteName(index),
+                          [this, index](Engine::TextureHandle texture) {
+                              _iconSprites[static_cast<std::size_t>(index)].texture = texture;
+                              _icons = Engine::UI::SpriteSheet(_iconSprites);
+                          });
+    }
+    _engine.GetScene().CreateObject("Social").AddComponent<SocialSdkHost>(_socialSdk, _timeScale,
+                                                                          _log);
     WorldBuilder::Wake(_world);
+    OverlayBuilder::Wake(_overlay);
     _installer->Start().RunStageB();
     if (_worldRenderer && _platform.drawEachFrame) {
         _art->Realise();
@@ -63,7 +95,11 @@ Game::~Game() {
     if (_worldRenderer) {
         _engine.RemoveFrameHook(Engine::FrameStage::Draw, *_worldRenderer);
     }
+    if (_uiRenderer) {
+        _engine.RemoveFrameHook(Engine::FrameStage::Draw, *_uiRenderer);
+    }
     _engine.RemoveFrameHook(Engine::FrameStage::Input, _pointer);
+    _engine.RemoveFrameHook(Engine::FrameStage::Input, *_events);
 }
 
 Services::SoundService& Game::CreateSoundService() {
@@ -113,6 +149,9 @@ bool Game::DrawNow() {
     }
     _art->Realise();
     _worldRenderer->Draw();
+    if (_uiRenderer) {
+        _uiRenderer->Draw();
+    }
     return true;
 }
 

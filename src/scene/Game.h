@@ -19,13 +19,20 @@
 #include "engine/PointerDispatcher.h"
 #include "engine/TextCache.h"
 #include "engine/WorldRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteSheet.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSkin.h"
 #include "scene/EngineDelayedCalls.h"
 #include "scene/EngineFrameTime.h"
+#include "scene/EngineTimeScale.h"
 #include "scene/GameOptions.h"
 #include "scene/GamePlatform.h"
+#include "scene/OverlayBuilder.h"
 #include "scene/SceneArt.h"
 #include "scene/WorldBuilder.h"
 #include "services/JsonLinesAnalyticsSink.h"
+#include "services/LocalSocialSdk.h"
 #include "settings/FolderAssetSource.h"
 
 namespace Scene {
@@ -58,12 +65,16 @@ public:
     const GameOptions& Options() const { return _options; }
     // The world's objects as the builder laid them out.
     const WorldBuilder::World& World() const { return _world; }
+    const OverlayBuilder::Overlay& Overlay() const { return _overlay; }
+    Services::LocalSocialSdk& SocialSdk() { return _socialSdk; }
     SceneArt& Art() { return *_art; }
 
 private:
     Services::SoundService& CreateSoundService();
     // Builds the scene with every component's services, wakes it and runs start stage B.
     void BuildScene();
+    // The interface's taps and drawing, and its "<sprite=N>" icons.
+    void SetUpInterface();
 
     GameOptions _options;
     GamePlatform _platform;
@@ -81,12 +92,20 @@ private:
     Engine::AudioSource _uiSource;
     Engine::AudioSource _musicSource;
     Engine::PointerDispatcher _pointer;
+    EngineTimeScale _timeScale;
+    Services::LocalSocialSdk _socialSdk;
+    std::unique_ptr<Engine::UI::EventSystem> _events;
     std::unique_ptr<Engine::TextCache> _textCache;
     std::unique_ptr<Engine::WorldRenderer> _worldRenderer;
+    std::unique_ptr<Engine::UI::UiSkin> _skin;
+    std::unique_ptr<Engine::UI::UiRenderer> _uiRenderer;
+    std::vector<Engine::Sprite> _iconSprites;  // "Soft", then "Hard"
+    Engine::UI::SpriteSheet _icons;
     std::unique_ptr<Art::SpriteLibrary> _sprites;  // pictures, painted on first use
     std::unique_ptr<SceneArt> _art;
     std::unique_ptr<Core::MainInstaller> _installer;
     WorldBuilder::World _world;
+    OverlayBuilder::Overlay _overlay;
     bool _quitRequested = false;
 };
 

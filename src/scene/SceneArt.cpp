@@ -20,12 +20,20 @@ SceneArt::~SceneArt() {
 }
 
 void SceneArt::Bind(Engine::SpriteRenderer& sprite, const std::string& name) {
+    Engine::SpriteRenderer* target = &sprite;
+    WhenPainted(name, [target](Engine::TextureHandle texture) {
+        Engine::Sprite picture = target->GetSprite();
+        picture.texture = texture;
+        target->SetSprite(picture);
+    });
+}
+
+void SceneArt::WhenPainted(const std::string& name,
+                           std::function<void(Engine::TextureHandle)> use) {
     if (_realised) {
-        Engine::Sprite picture = sprite.GetSprite();
-        picture.texture = Texture(name);
-        sprite.SetSprite(picture);
+        use(Texture(name));
     } else {
-        _pending.push_back({&sprite, name});
+        _pending.push_back({name, std::move(use)});
     }
 }
 
@@ -48,7 +56,7 @@ void SceneArt::Realise() {
     }
     _realised = true;
     for (const Pending& pending : _pending) {
-        Bind(*pending.sprite, pending.name);
+        pending.use(Texture(pending.name));
     }
     _pending.clear();
     _pending.shrink_to_fit();

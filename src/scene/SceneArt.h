@@ -35,6 +35,8 @@ public:
     // Gives `sprite` the texture of `name`, now once realised, else when Realise runs. The
     // sprite's object must live until then (the world's objects live as long as the scene).
     void Bind(Engine::SpriteRenderer& sprite, const std::string& name);
+    // Calls `use` with the texture of `name`, now once realised, else when Realise runs.
+    void WhenPainted(const std::string& name, std::function<void(Engine::TextureHandle)> use);
     // A look that swaps in the picture `name` (the same look for the same name).
     std::shared_ptr<const Engine::Material> Material(const std::string& name);
 
@@ -52,8 +54,8 @@ private:
     std::map<std::string, Engine::TextureHandle> _textures;
     std::map<std::string, std::shared_ptr<Engine::Material>> _materials;
     struct Pending {
-        Engine::SpriteRenderer* sprite;
         std::string name;
+        std::function<void(Engine::TextureHandle)> use;
     };
     std::vector<Pending> _pending;
 };

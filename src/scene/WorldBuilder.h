@@ -47,7 +47,7 @@ public:
     static constexpr float DRAG_PLANE_HEIGHT = -1.0f;        // below every tappable object
     static constexpr float DRAG_MARGIN = 45.0f;              // beyond the farthest planet
     static constexpr float BACKDROP_HEIGHT = -2.0f;
-    static constexpr int STAR_COUNT = 700;
+    static constexpr int STAR_COUNT = 360;
     static constexpr float STAR_SIZE_MIN = 0.4f;
     static constexpr float STAR_SIZE_MAX = 1.6f;
     static constexpr float MAIN_SHIP_SIZE = 13.0f;  // hull sprite, square
