@@ -20,6 +20,9 @@ RectTransform& Graphic::GetRectTransform() const {
 
 Rgba Graphic::ToRgba(const Color& c) {
     const auto byte = [](float v) {
+        if (std::isnan(v)) {
+            return std::uint8_t{0};  // a broken tween draws nothing rather than garbage
+        }
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};

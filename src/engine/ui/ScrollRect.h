@@ -1,7 +1,8 @@
 // A vertical scroll view: a finger drags the content up and down inside the viewport (the
 // element itself unless set; give it a RectMask to clip), and on release it glides on and
 // slows down. The content never leaves the viewport's span: it stops at the top and bottom
-// edges, and content shorter than the viewport stays at its top.
+// edges, and content shorter than the viewport stays at its top. The content's parent is taken
+// to be unscaled: canvas units and the content's anchored units are the same.
 #pragma once
 
 #include "engine/Component.h"

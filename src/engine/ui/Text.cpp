@@ -56,7 +56,8 @@ void Text::Relayout(const Key& key, ITextRasterizer& rasterizer) {
 
 void Text::Populate(UiMesh& mesh, const Rect& layout, const Affine2& toCanvas, float alpha,
                     const DrawContext& context) {
-    if (_text.empty() || context.canvas == nullptr || context.text == nullptr) {
+    if (_text.empty() || context.canvas == nullptr || context.text == nullptr ||
+        !(_fontSize > 0.0f)) {
         return;
     }
     const Rgba color = DrawColor(alpha);

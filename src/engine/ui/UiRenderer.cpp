@@ -48,6 +48,13 @@ void UiRenderer::Draw() {
             if (state.alpha <= 0.0f) {
                 return false;  // a transparent group hides everything below it
             }
+            if (state.clip) {
+                // Scrolled out of its view: nothing of it shows, though its children may.
+                const Rect seen = Rect::Intersection(*state.clip, state.canvasRect);
+                if (seen.width <= 0.0f || seen.height <= 0.0f) {
+                    return true;
+                }
+            }
             _mesh.SetClip(ScreenClip(canvas, state.clip));
             GameObject& object = *state.object;
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {

@@ -2,6 +2,7 @@
 // and rasterises again only when its text or style changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "UiTestScene.h"
@@ -155,6 +156,11 @@ TEST(TextLabel, LaysOutAndRasterisesAgainOnlyWhenItsTextOrStyleChanges) {
     ui.Frame();
     EXPECT_EQ(label.LayoutCount(), 3);
     EXPECT_EQ(font.rasterized, 3);
+    label.SetFontSize(0);  // a size tweened to nothing draws nothing
+    label.SetAutoSizeMin(10);
+    label.SetColor({NAN, 1, 1, 1});
+    ui.Frame();
+    EXPECT_EQ(label.LayoutCount(), 3);
     ui.context.RemoveFrameHook(Engine::FrameStage::Draw, drawer);
 }
 
