@@ -1,10 +1,12 @@
 // Whole-game scenarios of the world's touch through the runner's gestures: a press on planet 0
 // at tutorial step 1 is a tap when shorter than 0.2 s and under 30 pixels; a drag keeps the
-// touched ground point under the finger; a pinch zooms between the sizes 30 and 67.
+// touched ground point under the finger unless it started on the interface; a pinch zooms
+// between the sizes 30 and 67.
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "scene/GameFixture.h"
 #include "views/MainShipView.h"
@@ -79,6 +81,17 @@ TEST_F(WorldTouch, ADragKeepsTheTouchedGroundPointUnderTheFinger) {
     EXPECT_NEAR(under.x, touched.x, 1e-3f);
     EXPECT_NEAR(under.y, touched.y, 1e-3f);
     EXPECT_NE(Rig().x, 0.0f);
+}
+
+TEST_F(WorldTouch, ADragThatStartsOnTheCurrencyCountersLeavesTheWorldStill) {
+    const Vector2 counter{100, 60};
+    runner->Frames(1);  // the interface has laid itself out
+    ASSERT_TRUE(runner->Game().FrameInput().IsPointOverInterface(counter));
+    const Vector3 rig = Rig();
+    runner->Drag(counter, {400, 700}, 0.5);
+    EXPECT_EQ(Rig(), rig);
+    runner->Drag({400, 700}, {300, 600}, 0.5);  // the same path from the world pans
+    EXPECT_NE(Rig(), rig);
 }
 
 TEST_F(WorldTouch, APinchZoomsFifteenPixelsAUnitAndStopsAtThirtyAndSixtySeven) {
