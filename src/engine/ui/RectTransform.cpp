@@ -85,19 +85,27 @@ bool RectTransform::Resolve(Rect& layout, Affine2& parentToCanvas) const {
         return true;
     }
     const RectTransform* parent = ParentRect();
-    if (parent == nullptr) {
-        return false;
-    }
+    const GameObject* parentObject = GetGameObject().Parent();
+    const Canvas* parentCanvas =
+        parentObject != nullptr ? parentObject->GetComponent<Canvas>() : nullptr;
     Rect parentLayout;
-    Affine2 grandToCanvas;
-    if (!parent->Resolve(parentLayout, grandToCanvas)) {
-        return false;
+    if (parent == nullptr) {
+        // A canvas that has not woken yet has no RectTransform: its area stands in for it.
+        if (parentCanvas == nullptr || !parentCanvas->IsRootCanvas()) {
+            return false;
+        }
+        parentLayout = parentCanvas->CanvasArea();
+        parentToCanvas = {};
+    } else {
+        Affine2 grandToCanvas;
+        if (!parent->Resolve(parentLayout, grandToCanvas)) {
+            return false;
+        }
+        parentToCanvas = grandToCanvas.Then(parent->LocalToParent(parentLayout));
     }
-    parentToCanvas = grandToCanvas.Then(parent->LocalToParent(parentLayout));
     layout = LayoutRect(parentLayout);
     // A safe-area child of the canvas is the safe area, even before a layout pass placed it.
     const SafeAreaFitter* fitter = GetGameObject().GetComponent<SafeAreaFitter>();
-    const Canvas* parentCanvas = parent->GetGameObject().GetComponent<Canvas>();
     if (fitter != nullptr && fitter->Enabled() && parentCanvas != nullptr &&
         parentCanvas->IsRootCanvas()) {
         layout = parentCanvas->SafeArea();

@@ -122,19 +122,19 @@ void UiTraversal::ApplyLayouts(RectTransform& root) {
         Walk(*canvas, [](const ElementState&) { return true; });
         return;
     }
-    RectTransform* parentRect = root.ParentRect();
-    if (parentRect == nullptr) {
-        return;
-    }
     ElementState parent;
     parent.canvas = canvas;
     parent.object = object.Parent();
-    parent.rect = parentRect;
-    Affine2 grandToCanvas;
-    if (!parentRect->Resolve(parent.layout, grandToCanvas)) {
-        return;
+    parent.rect = root.ParentRect();
+    if (parent.object == &canvas->GetGameObject()) {
+        parent.layout = canvas->CanvasArea();  // whether or not the canvas woke yet
+    } else {
+        Affine2 grandToCanvas;
+        if (parent.rect == nullptr || !parent.rect->Resolve(parent.layout, grandToCanvas)) {
+            return;
+        }
+        parent.toCanvas = grandToCanvas.Then(parent.rect->LocalToParent(parent.layout));
     }
-    parent.toCanvas = grandToCanvas.Then(parentRect->LocalToParent(parent.layout));
     Visit(object, parent, [](const ElementState&) { return true; });
 }
 

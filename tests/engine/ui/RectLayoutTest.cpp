@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/EngineContext.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/StackLayoutGroup.h"
@@ -143,6 +145,23 @@ TEST(RectLayout, ForcedRebuildAppliesANewSizeInTheSameFrame) {
     Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
     ExpectRect(content.CanvasRect(), {0, 890, 1080, 900});
     ExpectRect(footer.CanvasRect(), {0, 830, 1080, 50});
+}
+
+TEST(RectLayout, ElementsBuiltUnderAHiddenCanvasAlreadyHaveTheirPlaces) {
+    Engine::EngineContext context;
+    auto& root = context.GetScene().CreateObject("UI");
+    root.SetActive(false);  // built asleep, woken later
+    root.AddComponent<Engine::UI::Canvas>().SetScreenSize(540, 960);
+    auto& column = root.CreateChild("Column").AddComponent<RectTransform>();
+    column.Stretch();
+    column.GetGameObject().AddComponent<Engine::UI::StackLayoutGroup>();
+    auto& row = column.GetGameObject().CreateChild("Row").AddComponent<RectTransform>();
+    row.SetSizeDelta({0, 200});
+    ExpectRect(column.CanvasRect(), {0, 0, 1080, 1920});
+    ExpectRect(row.CanvasRect(), {540, 860, 0, 200});  // not laid out while asleep
+    root.SetActive(true);
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    ExpectRect(row.CanvasRect(), {0, 1720, 1080, 200});
 }
 
 TEST(RectLayout, TallerScreensShowMoreCanvasAtTheSameWidth) {
