@@ -14,6 +14,7 @@
 #include "scene/GameFixture.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "services/ViewPlanetService.h"
+#include "views/IPanelOpener.h"
 #include "views/MainShipView.h"
 #include "views/PlanetAvailableEffect.h"
 #include "views/PlanetView.h"
@@ -253,6 +254,32 @@ TEST_F(World, TheOpenShipFollowsItsPlanetEveryFrame) {
     runner->Wait(1.0);
     EXPECT_GT(Planet(0).Progress(), 0.0f);
     EXPECT_GT(Engine::Vector3::Distance(ship.GetTransform().Position(), before), 0.01f);
+}
+
+// The data panel as the main ship sees it: which page it was asked for.
+struct PanelSpy final : Views::IPanelOpener {
+    void OpenPanel(Views::PanelType type) override { opened.push_back(type); }
+    std::vector<Views::PanelType> opened;
+};
+
+TEST_F(World, ATapOnTheMainShipOpensTheResourcesPageFromStepOneOn) {
+    PanelSpy panel;
+    runner->Game().World().mainShip->SetPanelView(&panel);
+    ASSERT_TRUE(runner->Tap("World/Main Ship"));
+    EXPECT_TRUE(panel.opened.empty()) << "step 0";
+    ReachStepOne();
+    ASSERT_TRUE(runner->Tap("World/Main Ship"));
+    ASSERT_EQ(panel.opened.size(), 1u);
+    EXPECT_EQ(panel.opened[0], Views::PanelType::Resources);
+}
+
+TEST_F(World, TheTapCommandTouchesTheObjectAndRefusesAPathWithNoObject) {
+    std::string error;
+    EXPECT_EQ(runner->RunScript("wait 4.3\ntap World/Planets/Planet 0\n", error), 0) << error;
+    EXPECT_TRUE(Services().PlanetViews().IsFrozen());
+    EXPECT_NE(output.str().find("{\"tap\":\"World/Planets/Planet 0\",\"at\":["), std::string::npos);
+    EXPECT_EQ(runner->RunScript("tap World/Planets/Planet 99\n", error), 2);
+    EXPECT_NE(error.find("no world object"), std::string::npos);
 }
 
 TEST_F(World, NextPlanetWrapsOverTheOpenPlanetsOnly) {

@@ -1,0 +1,179 @@
+// The whole world's frame and the game's start-up, each beside its baseline in the same run:
+//   - BM_EmptyEngineFrame: an engine with nothing in it (the engine benchmark's empty frame);
+//   - BM_EmptyFrameDrawn: the same, cleared and presented offscreen (the drawing floor);
+//   - BM_WholeWorldFrame: the real game on the game's configuration with every planet open,
+//     its ship flying, update and render offscreen with the software renderer;
+//   - BM_BareWindowFirstFrame: an SDL window opened and its first (empty) frame presented;
+//   - BM_GameFirstFrame: the same window, the whole game built on it and its first frame
+//     drawn (services, save, scene, the art painted and uploaded).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/ILogSink.h"
+#include "core/MainInstaller.h"
+#include "core/ManualClock.h"
+#include "core/StartGameService.h"
+#include "engine/EngineContext.h"
+#include "engine/TextCache.h"
+#include "engine/WorldRenderer.h"
+#include "engine/headless/OffscreenCanvas.h"
+#include "engine/headless/RecordingAudioBackend.h"
+#include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "scene/Game.h"
+#include "services/MemorySaveStorage.h"
+#include "services/ViewPlanetService.h"
+
+namespace {
+
+constexpr float STEP = 1.0f / 60.0f;
+constexpr int WIDTH = 720;  // a portrait phone frame
+constexpr int HEIGHT = 1280;
+constexpr std::int64_t CLOCK = 1'767'000'000;
+
+struct SilentLog final : Core::ILogSink {
+    void Write(Core::LogLevel, std::string_view) override {}
+};
+
+// What a game instance borrows, kept for the whole benchmark.
+struct Platform {
+    SilentLog log;
+    Core::ManualClock clock{CLOCK};
+    Engine::RecordingAudioBackend audio;
+    Services::MemorySaveStorage storage;
+    Engine::SdlTextRasterizer text{Engine::SdlTextRasterizer::DEJAVU_SANS,
+                                   Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD};
+
+    Scene::GamePlatform For(Engine::IRenderer& renderer) {
+        Scene::GamePlatform platform{clock, log, audio, storage};
+        platform.renderer = &renderer;
+        platform.text = &text;
+        platform.screenWidth = WIDTH;
+        platform.screenHeight = HEIGHT;
+        return platform;
+    }
+};
+
+Scene::GameOptions Options() {
+    Scene::GameOptions options;
+    options.configDir = std::filesystem::path(OH_SOURCE_DIR) / "assets" / "config";
+    options.dataDir = std::filesystem::temp_directory_path() / "oh-bench-world";
+    return options;
+}
+
+// Every configured planet placed, bound and open, its view redrawn.
+void OpenEveryPlanet(Scene::Game& game) {
+    Core::MainInstaller& services = game.Services();
+    auto& planets = services.Saves().GlobalSave()->Planets;
+    for (const auto& settings : services.Settings().Planets().PlanetsList()) {
+        planets.TryAdd(settings.Id, std::make_unique<Entities::Planet>());
+    }
+    services.Start().LoadPlanets();
+    for (const auto& [id, planet] : planets) {
+        planet->OpenPlanet();
+    }
+    services.PlanetViews().UpdatePlanetViews(planets);
+}
+
+void BM_EmptyEngineFrame(benchmark::State& state) {
+    Engine::EngineContext context;
+    for (auto _ : state) {
+        context.Frame(STEP);
+    }
+}
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrameDrawn(benchmark::State& state) {
+    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
+    if (!canvas.Ready()) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Platform platform;
+    Engine::EngineContext context;
+    Engine::TextCache text(*canvas.Renderer(), platform.text);
+    Engine::WorldRenderer renderer(context, *canvas.Renderer(), text);
+    context.AddFrameHook(Engine::FrameStage::Draw, renderer);
+    for (auto _ : state) {
+        context.Frame(STEP);
+        canvas.Renderer()->Present();
+    }
+    context.RemoveFrameHook(Engine::FrameStage::Draw, renderer);
+}
+BENCHMARK(BM_EmptyFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_WholeWorldFrame(benchmark::State& state) {
+    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
+    if (!canvas.Ready()) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Platform platform;
+    Scene::Game game(Options(), platform.For(*canvas.Renderer()));
+    OpenEveryPlanet(game);
+    for (int i = 0; i < 60; ++i) {  // the art painted, every label rasterised, ships under way
+        game.Frame(STEP);
+    }
+    for (auto _ : state) {
+        platform.clock.Advance(STEP);
+        game.Frame(STEP);
+        canvas.Renderer()->Present();
+    }
+    state.counters["planets"] =
+        static_cast<double>(game.Services().Saves().GlobalSave()->Planets.size());
+}
+BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMillisecond);
+
+Engine::SdlWindow::Options WindowOptions() {
+    Engine::SdlWindow::Options options;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    options.vsync = false;
+    options.software = true;
+    options.highDpi = false;
+    return options;
+}
+
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::SdlWindow window(WindowOptions());
+        if (!window.Ready()) {
+            state.SkipWithError(window.Error().c_str());
+            return;
+        }
+        window.Renderer()->Clear({0, 0, 0, 255});
+        window.Renderer()->Present();
+    }
+}
+BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_GameFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::SdlWindow window(WindowOptions());
+        if (!window.Ready()) {
+            state.SkipWithError(window.Error().c_str());
+            return;
+        }
+        Platform platform;
+        Scene::Game game(Options(), platform.For(*window.Renderer()));
+        game.Frame(STEP);
+        window.Renderer()->Present();
+    }
+}
+BENCHMARK(BM_GameFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display and no sound device needed: the software renderer with SDL's dummy drivers.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
