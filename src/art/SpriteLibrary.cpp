@@ -78,6 +78,22 @@ void SpriteLibrary::DrawAll() {
     }
 }
 
+std::size_t SpriteLibrary::DrawNext(std::size_t count) {
+    std::size_t left = 0;
+    for (const std::string& name : _names) {
+        if (_entries.at(name).image) {
+            continue;
+        }
+        if (count > 0) {
+            Find(name);
+            --count;
+        }
+        // A derived sprite may have drawn its base along with it.
+        left += _entries.at(name).image ? 0 : 1;
+    }
+    return left;
+}
+
 std::size_t SpriteLibrary::DrawnCount() const {
     std::size_t count = 0;
     for (const auto& [name, entry] : _entries) {

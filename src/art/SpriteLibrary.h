@@ -35,6 +35,9 @@ public:
     const Engine::Image& Get(const std::string& name);
     // Draws everything not drawn yet (for a loading screen that wants it all up front).
     void DrawAll();
+    // Draws up to `count` sprites not drawn yet, in catalogue order, and returns how many are
+    // still left: a loading screen can spread the work over frames.
+    std::size_t DrawNext(std::size_t count);
     // How many sprites have been drawn so far.
     std::size_t DrawnCount() const;
 

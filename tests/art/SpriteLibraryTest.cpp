@@ -109,6 +109,24 @@ TEST_F(SpriteLibraryTest, DrawsOnFirstUseAndRefusesUnknownNames) {
     EXPECT_EQ(library.DrawnCount(), 3u);
 }
 
+TEST_F(SpriteLibraryTest, DrawsInStepsUntilNothingIsLeft) {
+    const std::size_t total = library.Names().size();
+    EXPECT_EQ(library.DrawNext(0), total);
+    EXPECT_EQ(library.DrawNext(5), total - 5);
+    EXPECT_EQ(library.DrawnCount(), 5u);
+    std::size_t left = total - 5;
+    int steps = 0;
+    while (left > 0 && steps < 1000) {
+        const std::size_t before = left;
+        left = library.DrawNext(16);
+        ASSERT_LT(left, before);  // every step makes progress
+        ++steps;
+    }
+    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(library.DrawnCount(), total);
+    EXPECT_EQ(library.DrawNext(3), 0u);
+}
+
 TEST_F(SpriteLibraryTest, EveryResourceIconIsDrawnAndNoTwoAreAlike) {
     std::vector<const Engine::Image*> icons;
     for (const char* id : RESOURCE_IDS) {
