@@ -70,6 +70,14 @@ TEST_F(World, ANewGamesStepTurnsOneTwoSecondsAfterTheShipsArrival) {
     EXPECT_EQ(Step(), 1);
 }
 
+TEST_F(World, HidingTheMainShipDuringItsArrivalStopsItAndTheTutorialWaits) {
+    runner->Wait(0.5);
+    Find("World/Main Ship")->SetActive(false);
+    runner->Wait(ARRIVAL_AND_WRAP + 1.0f);
+    EXPECT_EQ(Step(), 0);
+    EXPECT_FALSE(runner->Game().World().mainShip->IsArriving());
+}
+
 TEST_F(World, ALaterLaunchDoesNotPlayTheArrival) {
     ReachStepOne();
     runner->Restart();
@@ -130,6 +138,19 @@ TEST_F(World, TwoTapsWithinTheEffectBuyOnce) {
     EXPECT_FLOAT_EQ(Soft(), 1000.0f + 100.0f - 50.0f);
     runner->Wait(OPENING);
     EXPECT_FLOAT_EQ(Soft(), 1050.0f) << "no second purchase";
+}
+
+TEST_F(World, ASecondClosedPlanetTappedDuringAPurchaseDoesNothing) {
+    Services().Tutorial().SetTutorialStep(6);  // every planet reacts
+    SetSoft(1000.0f);
+    const float soft = Soft();
+    TapPlanet(0);
+    TapPlanet(1);
+    EXPECT_FALSE(View(1).IsOpening());
+    runner->Wait(OPENING + 2 * STEP);
+    EXPECT_TRUE(Planet(0).IsOpen());
+    EXPECT_FALSE(Planet(1).IsOpen());
+    EXPECT_FLOAT_EQ(Soft(), soft - 50.0f);
 }
 
 TEST_F(World, CurrencySpentDuringTheEffectLeavesThePlanetClosedUntilTheNextTap) {
