@@ -8,6 +8,7 @@
 #include "art/Canvas.h"
 #include "art/IconParts.h"
 #include "art/IconStyle.h"
+#include "art/Path.h"
 
 namespace Art {
 

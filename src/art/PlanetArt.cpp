@@ -152,7 +152,7 @@ Look Varied(Look look, int id) {
 struct Surface {
     Colour albedo;
     Colour emissive;     // light of its own (lava, glow, city lights); added after shading
-    float shine = 0.0f;  // specular strength (water, ice, crystal)
+    float shine = 0.0f;  // gloss strength (water, ice, crystal)
 };
 
 // Craters as directions on the sphere with an angular size.
@@ -440,10 +440,10 @@ Engine::Image PlanetArt::Draw(int id, int size) {
                     const float lit = ArtMath::SmoothStep(-0.18f, 0.7f, ndl);
                     const float shade = 0.08f + 1.02f * lit;
                     Colour col = s.albedo.Scaled(shade);
-                    // Specular highlight.
+                    // The glossy highlight.
                     const float ndh = ArtMath::Max(0.0f, Dot(n, half));
-                    const float spec = PowerOfTwo(ndh, 5) * s.shine * lit;
-                    col = {col.r + spec * 0.8f, col.g + spec * 0.85f, col.b + spec * 0.9f, 1.0f};
+                    const float gloss = PowerOfTwo(ndh, 5) * s.shine * lit;
+                    col = {col.r + gloss * 0.8f, col.g + gloss * 0.85f, col.b + gloss * 0.9f, 1.0f};
                     // Light of its own shows most on the night side.
                     const float night = 1.0f - 0.55f * lit;
                     col = {col.r + s.emissive.r * night, col.g + s.emissive.g * night,

@@ -9,6 +9,7 @@
 #include "art/IconParts.h"
 #include "art/IconStyle.h"
 #include "art/Noise.h"
+#include "art/Path.h"
 
 namespace Art {
 

@@ -6,6 +6,7 @@
 #include "art/ArtMath.h"
 #include "art/Canvas.h"
 #include "art/IconStyle.h"
+#include "art/Path.h"
 
 namespace Art {
 
