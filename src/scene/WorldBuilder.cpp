@@ -8,6 +8,7 @@
 
 #include "core/MainInstaller.h"
 #include "core/StartGameService.h"
+#include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider.h"
@@ -155,9 +156,30 @@ void WorldBuilder::BuildMainShip(World& world) {
     parts.colliderButton = &button;
     parts.model = &hull.GetTransform();
     parts.boosters = &boosters.GetTransform();
+    parts.effect = &BuildArrivalEffect(ship);
     auto& view = ship.AddComponent<Views::MainShipView>(parts);
     view.Init(_services.Start(), _services.Tutorial());
     world.mainShip = &view;
+}
+
+Engine::Animator& WorldBuilder::BuildArrivalEffect(Engine::GameObject& ship) {
+    constexpr float LENGTH = Views::MainShipView::ARRIVAL_DELAY + Views::MainShipView::EFFECT_HOLD;
+    constexpr float BRIGHTEST = 0.35f;  // seconds into the flash
+    Engine::GameObject& glow =
+        FlatSprite(ship, "Arrival", "fx_open_flash", ARRIVAL_GLOW_SIZE, ARRIVAL_ORDER);
+    glow.GetComponent<Engine::SpriteRenderer>()->SetAlpha(0.0f);
+    Engine::AnimationClip warp("Warp", LENGTH);
+    warp.SetSampler([](Engine::GameObject& object, float time) {
+        const float alpha = time < BRIGHTEST
+                                ? time / BRIGHTEST
+                                : std::max(0.0f, (LENGTH - time) / (LENGTH - BRIGHTEST));
+        object.GetComponent<Engine::SpriteRenderer>()->SetAlpha(alpha);
+        object.GetTransform().SetLocalScale(Engine::Vector3::One() * (0.4f + 0.8f * time / LENGTH));
+    });
+    auto& animator = glow.AddComponent<Engine::Animator>();
+    animator.AddClip(std::move(warp));
+    animator.SetRestingClip("Warp");
+    return animator;
 }
 
 void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,

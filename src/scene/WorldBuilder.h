@@ -22,6 +22,7 @@ namespace Core {
 class MainInstaller;
 }
 namespace Engine {
+class Animator;
 class Camera;
 class EngineContext;
 class GameObject;
@@ -52,6 +53,7 @@ public:
     static constexpr float STAR_SIZE_MAX = 1.6f;
     static constexpr float MAIN_SHIP_SIZE = 13.0f;  // hull sprite, square
     static constexpr float MAIN_SHIP_TAP_RADIUS = 5.0f;
+    static constexpr float ARRIVAL_GLOW_SIZE = 18.0f;  // the warp flash the ship arrives in
     static constexpr float PLANET_SIZE = 10.0f;  // planet sprite, square; the disc is 64 % of it
     static constexpr float PLANET_TAP_RADIUS = 4.0f;
     static constexpr float HALO_SIZE = PLANET_SIZE / 0.857f;  // just outside the disc when shown
@@ -78,6 +80,7 @@ public:
     static constexpr int PLANET_ORDER = 0;
     static constexpr int HOTSPOT_ORDER = 1;
     static constexpr int CARGO_ORDER = 4;
+    static constexpr int ARRIVAL_ORDER = 5;
     static constexpr int BOOSTERS_ORDER = 6;
     static constexpr int HULL_ORDER = 7;
     static constexpr int PRICE_ORDER = 9;
@@ -113,6 +116,9 @@ private:
     void BuildCameraRig(World& world);
     void BuildBackdrop(World& world, float halfExtent);
     void BuildMainShip(World& world);
+    // The warp flash of the arrival: an animation that swells and fades out by the time the
+    // hull has grown in.
+    Engine::Animator& BuildArrivalEffect(Engine::GameObject& ship);
     void BuildPlanet(World& world, Engine::GameObject& planets,
                      const Settings::PlanetSettings& settings);
     void BuildOpenEffect(Engine::GameObject& effect);

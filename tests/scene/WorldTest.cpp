@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextLabel.h"
@@ -57,7 +58,12 @@ protected:
 
 TEST_F(World, ANewGamesStepTurnsOneTwoSecondsAfterTheShipsArrival) {
     EXPECT_TRUE(runner->Game().World().mainShip->IsArriving());
-    runner->Wait(Views::MainShipView::ARRIVAL_SECONDS - STEP);
+    const auto* effect = Find("World/Main Ship/Arrival")->GetComponent<Engine::Animator>();
+    EXPECT_TRUE(effect->Enabled());
+    runner->Wait(Views::MainShipView::ARRIVAL_DELAY + Views::MainShipView::EFFECT_HOLD + STEP);
+    EXPECT_FALSE(effect->Enabled()) << "the effect ends once the hull has grown in";
+    runner->Wait(Views::MainShipView::ARRIVAL_SECONDS - Views::MainShipView::ARRIVAL_DELAY -
+                 Views::MainShipView::EFFECT_HOLD - 2 * STEP);
     EXPECT_TRUE(runner->Game().World().mainShip->IsArriving());
     runner->Wait(2 * STEP);
     EXPECT_FALSE(runner->Game().World().mainShip->IsArriving());
