@@ -14,6 +14,7 @@
 #include "engine/SceneDump.h"
 #include "engine/headless/OffscreenCanvas.h"
 #include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/ui/InterfaceDump.h"
 #include "runner/SaveDump.h"
 #include "services/ActiveTask.h"
 #include "services/FileSaveStorage.h"
@@ -349,6 +350,55 @@ DumpJson HeadlessRunner::DumpScene(std::string_view path) const {
     return objects;
 }
 
+DumpJson HeadlessRunner::DumpInterface(std::string_view path) const {
+    DumpJson elements = DumpJson::array();
+    for (const Engine::UI::InterfaceDump::Entry& entry :
+         Engine::UI::InterfaceDump::Collect(_game->Engine().GetScene(), path)) {
+        DumpJson row = DumpJson::object();
+        row["path"] = entry.path;
+        row["active"] = entry.activeInHierarchy;
+        row["activeSelf"] = entry.activeSelf;
+        row["rect"] = {FloatValue(entry.screenRect.x), FloatValue(entry.screenRect.y),
+                       FloatValue(entry.screenRect.width), FloatValue(entry.screenRect.height)};
+        if (entry.text) {
+            row["text"] = *entry.text;
+        }
+        if (entry.interactable) {
+            row["interactable"] = *entry.interactable;
+        }
+        if (entry.value) {
+            row["value"] = FloatValue(*entry.value);
+        }
+        if (entry.isOn) {
+            row["isOn"] = *entry.isOn;
+        }
+        if (entry.alpha) {
+            row["alpha"] = FloatValue(*entry.alpha);
+        }
+        elements.push_back(std::move(row));
+    }
+    return elements;
+}
+
+Engine::UI::InterfaceCommands::Result HeadlessRunner::Click(std::string_view path) {
+    return InterfaceCommandsNow().Click(path);
+}
+
+Engine::UI::InterfaceCommands::Result HeadlessRunner::SetSlider(std::string_view path,
+                                                                float value) {
+    return InterfaceCommandsNow().SetSlider(path, value);
+}
+
+Engine::UI::InterfaceCommands::Result HeadlessRunner::SetToggle(std::string_view path, bool on) {
+    return InterfaceCommandsNow().SetToggle(path, on);
+}
+
+Engine::UI::InterfaceCommands HeadlessRunner::InterfaceCommandsNow() {
+    return Engine::UI::InterfaceCommands(
+        _game->Engine().GetScene(), _game->Events(),
+        [this](const Engine::InputEvent& event) { _loop->Push(event); }, [this] { Frames(1); });
+}
+
 bool HeadlessRunner::Screenshot(const std::string& path) {
     if (!_canvas->Ready() || !_game->DrawNow()) {
         return false;
@@ -406,7 +456,30 @@ void HeadlessRunner::AddCommands() {
     _commands.Add("dump save", 0, 0, "", [this](L) { Print({{"save", DumpSave()}}); });
     _commands.Add("dump state", 0, 0, "", [this](L) { Print({{"state", DumpState()}}); });
     _commands.Add("dump scene", 0, CommandTable::REST, "[PATH]", [this](L l) {
-        Print({{"scene", DumpScene(l.rest)}});
+        Print({{"scene", DumpScene(l.rest)}, {"interface", DumpInterface(l.rest)}});
+    });
+    auto report = [this](const char* command, const ScriptLine& l,
+                         const Engine::UI::InterfaceCommands::Result& result) {
+        Print({{command, l.rest},
+               {"ok", result.ok},
+               {"reached", result.reached},
+               {"message", result.message}});
+    };
+    _commands.Add("click", 1, CommandTable::REST, "PATH",
+                  [this, report](L l) { report("click", l, Click(l.rest)); });
+    _commands.Add("slider", 2, CommandTable::REST, "PATH VALUE", [this, report](L l) {
+        const std::size_t cut = l.rest.find_last_of(" \t");
+        const float value = static_cast<float>(ParseNumber(l.rest.substr(cut + 1), l.number));
+        report("slider", l, SetSlider(std::string_view(l.rest).substr(0, cut), value));
+    });
+    _commands.Add("toggle", 2, CommandTable::REST, "PATH on|off", [this, report](L l) {
+        const std::size_t cut = l.rest.find_last_of(" \t");
+        const std::string state = l.rest.substr(cut + 1);
+        if (state != "on" && state != "off") {
+            throw std::invalid_argument(
+                fmt::format("line {}: toggle takes on or off, not \"{}\"", l.number, state));
+        }
+        report("toggle", l, SetToggle(std::string_view(l.rest).substr(0, cut), state == "on"));
     });
     _commands.Add("screenshot", 1, CommandTable::REST, "FILE.png", [this](L l) {
         Print({{"screenshot", l.rest}, {"written", Screenshot(l.rest)}});

@@ -16,6 +16,7 @@
 #include "engine/Vector2.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/headless/RecordingAudioBackend.h"
+#include "engine/ui/InterfaceCommands.h"
 #include "persistence/PosixFileStore.h"
 #include "runner/CommandTable.h"
 #include "runner/DumpJson.h"
@@ -75,6 +76,10 @@ public:
     // main camera sees it now, and comes up there a frame later (two frames run). False (and
     // nothing runs) when there is no such object or no camera.
     bool Tap(std::string_view path);
+    // The interface commands: a real touch at the element's point through the event system.
+    Engine::UI::InterfaceCommands::Result Click(std::string_view path);
+    Engine::UI::InterfaceCommands::Result SetSlider(std::string_view path, float value);
+    Engine::UI::InterfaceCommands::Result SetToggle(std::string_view path, bool on);
     // The screen point of a world object's position; false without the object or a camera.
     bool ScreenPointOf(std::string_view path, Engine::Vector2& point) const;
     // A real one-finger drag in screen pixels: the finger goes down at `from`, is held for
@@ -90,6 +95,8 @@ public:
     DumpJson DumpSave() const;
     DumpJson DumpState() const;
     DumpJson DumpScene(std::string_view path = {}) const;
+    // The interface elements at and below `path`: flags, screen rectangle, text, state.
+    DumpJson DumpInterface(std::string_view path = {}) const;
     // Draws the current frame offscreen and writes it as a PNG; false when it could not.
     bool Screenshot(const std::string& path);
 
@@ -102,6 +109,7 @@ public:
 
 private:
     void Launch();
+    Engine::UI::InterfaceCommands InterfaceCommandsNow();
     void AddCommands();
     void Print(const DumpJson& line);
     int GestureFrames(double seconds) const;  // `seconds` in whole frames, at least one

@@ -57,6 +57,7 @@ public:
     // each frame); false without a renderer.
     bool DrawNow();
 
+    Engine::UI::EventSystem& Events() const { return *_events; }
     bool QuitRequested() const { return _quitRequested; }
     Core::MainInstaller& Services() const { return *_installer; }
     Engine::EngineContext& Engine() { return _engine; }
