@@ -94,6 +94,13 @@ std::size_t SpriteLibrary::DrawNext(std::size_t count) {
     return left;
 }
 
+void SpriteLibrary::Forget(const std::string& name) {
+    const auto it = _entries.find(name);
+    if (it != _entries.end()) {
+        it->second.image.reset();
+    }
+}
+
 std::size_t SpriteLibrary::DrawnCount() const {
     std::size_t count = 0;
     for (const auto& [name, entry] : _entries) {

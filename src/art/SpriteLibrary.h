@@ -38,7 +38,10 @@ public:
     // Draws up to `count` sprites not drawn yet, in catalogue order, and returns how many are
     // still left: a loading screen can spread the work over frames.
     std::size_t DrawNext(std::size_t count);
-    // How many sprites have been drawn so far.
+    // Frees a drawn sprite's pixels (once its texture is uploaded, say); it is drawn again,
+    // identically, if asked for later. Unknown names are ignored.
+    void Forget(const std::string& name);
+    // How many sprites are drawn and held right now.
     std::size_t DrawnCount() const;
 
     // "Radioactive Elements" -> "res_radioactive_elements".

@@ -109,6 +109,17 @@ TEST_F(SpriteLibraryTest, DrawsOnFirstUseAndRefusesUnknownNames) {
     EXPECT_EQ(library.DrawnCount(), 3u);
 }
 
+TEST_F(SpriteLibraryTest, AForgottenSpriteIsDrawnAgainTheSame) {
+    const std::vector<std::uint8_t> first = library.Get("planet_5").Pixels();
+    const std::vector<std::uint8_t> closed = library.Get("planet_5_closed").Pixels();
+    library.Forget("planet_5");
+    library.Forget("planet_5_closed");
+    library.Forget("no_such_sprite");
+    EXPECT_EQ(library.DrawnCount(), 0u);
+    EXPECT_EQ(library.Get("planet_5_closed").Pixels(), closed);
+    EXPECT_EQ(library.Get("planet_5").Pixels(), first);
+}
+
 TEST_F(SpriteLibraryTest, DrawsInStepsUntilNothingIsLeft) {
     const std::size_t total = library.Names().size();
     EXPECT_EQ(library.DrawNext(0), total);
