@@ -127,6 +127,15 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     Engine::GameObject& backdrop = world.root->CreateChild("Backdrop");
     backdrop.GetTransform().SetPosition({0.0f, BACKDROP_HEIGHT, 0.0f});
     Engine::Random& random = _engine.GetRandom();
+    for (int i = 0; i < NEBULA_COUNT; ++i) {
+        const std::string name = "Nebula " + std::to_string(i);
+        const std::string sprite = "backdrop_nebula_" + std::to_string(i % NEBULA_KINDS);
+        const float size = random.RangeInclusive(NEBULA_SIZE_MIN, NEBULA_SIZE_MAX);
+        Engine::GameObject& cloud = FlatSprite(backdrop, name.c_str(), sprite, size, NEBULA_ORDER);
+        cloud.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
+                                               random.RangeInclusive(-halfExtent, halfExtent)});
+        cloud.GetComponent<Engine::SpriteRenderer>()->SetAlpha(NEBULA_ALPHA);
+    }
     for (int i = 0; i < STAR_COUNT; ++i) {
         const std::string name = "Star " + std::to_string(i);
         const std::string sprite = "star_" + std::to_string(random.Index(6));

@@ -51,6 +51,11 @@ public:
     static constexpr int STAR_COUNT = 360;
     static constexpr float STAR_SIZE_MIN = 0.4f;
     static constexpr float STAR_SIZE_MAX = 1.6f;
+    static constexpr int NEBULA_COUNT = 7;  // soft gas clouds behind the stars
+    static constexpr float NEBULA_SIZE_MIN = 55.0f;
+    static constexpr float NEBULA_SIZE_MAX = 90.0f;
+    static constexpr float NEBULA_ALPHA = 0.55f;
+    static constexpr int NEBULA_KINDS = 2;
     static constexpr float MAIN_SHIP_SIZE = 13.0f;  // hull sprite, square
     static constexpr float MAIN_SHIP_TAP_RADIUS = 5.0f;
     static constexpr float ARRIVAL_GLOW_SIZE = 18.0f;  // the warp flash the ship arrives in
@@ -75,6 +80,7 @@ public:
     static constexpr int CARGO_LIVERIES = 3;
 
     // Sorting orders, back to front.
+    static constexpr int NEBULA_ORDER = -30;
     static constexpr int STAR_ORDER = -20;
     static constexpr int HALO_ORDER = -2;
     static constexpr int PLANET_ORDER = 0;
