@@ -45,9 +45,15 @@ read -r width < <(DISPLAY="$display" xdotool getwindowgeometry "$window" |
 x="$(awk -v v="$tap_x" -v w="$width" 'BEGIN { printf "%d", v * w / 720 }')"
 y="$(awk -v v="$tap_y" -v w="$width" 'BEGIN { printf "%d", v * w / 720 }')"
 
-sleep 8  # the ship's arrival and the tutorial's first step (the sanitized build is slower)
-DISPLAY="$display" xdotool mousemove --window "$window" "$x" "$y" click 1
-sleep 6  # the opening effect, then the ship under way
+# Taps before the tutorial's first step (the ship's arrival, about 4.2 s of play) are ignored
+# and taps during the opening effect buy nothing more, so click every two seconds for a while:
+# a slow machine (the sanitized build, two cores) still gets a click after the first step.
+sleep 4
+for _ in 1 2 3 4 5 6; do
+    DISPLAY="$display" xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 2
+done
+sleep 5  # the opening effect, then the ship under way
 DISPLAY="$display" xwd -root -silent >"$out/window.xwd"
 kill -TERM "$game_pid"
 wait "$game_pid" || true
