@@ -44,6 +44,7 @@ public:
     LoadResult Load() override;
     // False, with the previous save still in place, when any step fails.
     bool Store(const Entities::GlobalSave& save) override;
+    std::string Location() const override { return _savePath; }
 
 private:
     // Reads one file into a record; logs "Loading from file @ " first.

@@ -27,6 +27,8 @@ public:
     virtual LoadResult Load() = 0;
     // Writes `save`; false when it could not be written (the old save is then still there).
     virtual bool Store(const Entities::GlobalSave& save) = 0;
+    // Where the record is kept, for the log and the debug tools (the save file's path).
+    virtual std::string Location() const { return {}; }
 };
 
 }  // namespace Services

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/Event.h"
 #include "core/IClockSaves.h"
@@ -30,6 +31,9 @@ public:
     void SetLastUpdatedTime(std::int64_t unixSeconds) override;
 
     void Register(ITaskSaveWriter& taskService) { _taskService = &taskService; }
+
+    // The save file's path: the persistent data folder followed by "/global.save".
+    std::string GLOBAL_SAVE_PATH() const { return _storage.Location(); }
 
     // The current record; null until LoadPlayerData runs.
     Entities::GlobalSave* GlobalSave() { return _globalSave.get(); }

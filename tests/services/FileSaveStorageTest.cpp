@@ -288,6 +288,7 @@ protected:
 
 TEST_F(SavesOnFileTest, AFirstLaunchThenASecondOne) {
     Game first(*this);
+    EXPECT_EQ(first.saves.GLOBAL_SAVE_PATH(), main);
     first.saves.LoadPlayerData(first.isFirstLaunch);
     EXPECT_TRUE(first.isFirstLaunch);
     EXPECT_EQ(first.loadedEvents, 1);
