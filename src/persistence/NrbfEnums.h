@@ -2,6 +2,7 @@
 // format gives them, shared by the reader, the writer and the typed graph.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Persistence {
@@ -73,5 +74,8 @@ enum class BinaryArrayType : std::uint8_t {
     JaggedOffset = 4,
     RectangularOffset = 5,
 };
+
+// The byte size of a fixed-size primitive; 0 for the variable-size ones (Char, Decimal).
+std::size_t PrimitiveSize(PrimitiveType type);
 
 }  // namespace Persistence

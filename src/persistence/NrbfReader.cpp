@@ -24,31 +24,6 @@ struct ParseError {
     std::size_t offset;
 };
 
-// The byte size of a fixed-size primitive; 0 for the variable-size ones (Char, Decimal).
-std::size_t PrimitiveSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte:
-            return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16:
-            return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single:
-            return 4;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime:
-            return 8;
-        default:
-            return 0;
-    }
-}
-
 // Length of the UTF-8 sequence starting at `bytes[0]` if it is a valid, shortest-form
 // encoding of a scalar value (no surrogates, nothing above U+10FFFF); 0 otherwise.
 std::size_t Utf8SequenceLength(const std::uint8_t* bytes, std::size_t left, char32_t* code) {

@@ -24,30 +24,6 @@ using ObjectKind = NrbfGraph::ObjectKind;
     throw std::invalid_argument("NrbfWriter: " + message);
 }
 
-std::size_t FixedSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte:
-            return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16:
-            return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single:
-            return 4;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime:
-            return 8;
-        default:
-            return 0;
-    }
-}
-
 class Emitter {
 public:
     explicit Emitter(const NrbfGraph& graph)
@@ -339,7 +315,7 @@ private:
         switch (type.binaryType) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                if (FixedSize(type.primitive) == 0 && type.primitive != PrimitiveType::Char &&
+                if (PrimitiveSize(type.primitive) == 0 && type.primitive != PrimitiveType::Char &&
                     type.primitive != PrimitiveType::Decimal) {
                     Invalid("a primitive member type without a primitive type");
                 }
@@ -449,7 +425,7 @@ private:
             }
             String(_graph.decimals[value.Bits()]);
         } else {
-            const std::size_t size = FixedSize(type);
+            const std::size_t size = PrimitiveSize(type);
             if (size == 0) {
                 Invalid("an invalid primitive type");
             }
