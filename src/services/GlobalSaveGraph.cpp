@@ -572,9 +572,18 @@ private:
     static constexpr std::uint8_t UNCHECKED = 0xFF;
     static constexpr std::uint8_t MISMATCH = 0xFE;
 
-    // Whether the name `actual` is the type `expected` whatever its assemblies.
-    static bool SameName(const std::string& actual, const DotNetTypeName& expected) {
-        return expected.SameTypeAs(std::string_view(actual));
+    // Whether the name `actual` is the type `expected` whatever its assemblies. Every pocket
+    // repeats the same long generic names, so each answer is kept and a name met again is
+    // only compared, not parsed.
+    bool SameName(const std::string& actual, const DotNetTypeName& expected) const {
+        for (const NameAnswer& answer : _nameAnswers) {
+            if (answer.expected == &expected && answer.actual == actual) {
+                return answer.same;
+            }
+        }
+        const bool same = expected.SameTypeAs(std::string_view(actual));
+        _nameAnswers.push_back({actual, &expected, same});
+        return same;
     }
 
     bool SameMember(const MemberType& actual, const Member& expected) const {
@@ -836,6 +845,12 @@ private:
     const NrbfGraph& _graph;
     const Names& _names;  // compared without their assemblies, so any library name does
     std::vector<std::uint8_t> _verified;  // per class layout: the Layout it is, or a mark
+    struct NameAnswer {
+        std::string actual;
+        const DotNetTypeName* expected;
+        bool same;
+    };
+    mutable std::vector<NameAnswer> _nameAnswers;  // SameName's answers so far
 };
 
 }  // namespace
