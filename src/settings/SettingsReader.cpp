@@ -376,7 +376,7 @@ TaskSettings SettingsReader::ReadTask(const ConfigNode& node, const Catalogue& r
 void SettingsReader::CheckDescription(const ConfigNode& node, const TaskSettings& task,
                                       const AbilitiesTree& abilities) {
     // The text is formatted with exactly these arguments when shown; a placeholder beyond
-    // them, or a specification that does not fit their type, would fail there.
+    // them, or a format text that does not fit their type, would fail there.
     try {
         switch (task.TaskType) {
             case Settings::TaskType::ResearchAbility: {

@@ -21,17 +21,7 @@ int GridLayoutGroup::ColumnsFor(float width) const {
 }
 
 void GridLayoutGroup::SetLayout(const Vector2& size) {
-    std::vector<RectTransform*> children;
-    const GameObject& self = GetGameObject();
-    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
-        GameObject& child = self.Child(i);
-        if (!child.ActiveSelf()) {
-            continue;
-        }
-        if (auto* rect = child.GetComponent<RectTransform>()) {
-            children.push_back(rect);
-        }
-    }
+    const std::vector<RectTransform*> children = LaidOutChildren();
     if (children.empty()) {
         return;
     }

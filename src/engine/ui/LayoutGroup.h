@@ -3,6 +3,8 @@
 // (LayoutRebuilder), so a size set in one frame takes effect in the same frame.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 
@@ -40,6 +42,8 @@ protected:
     // Puts `child` so that its rectangle's top-left corner is `x` right of and `y` below the
     // parent's top-left corner, `size` big, whatever its pivot.
     static void PlaceTopLeft(RectTransform& child, float x, float y, const Vector2& size);
+    // The rectangles of the children that take part: active ones, in child order.
+    std::vector<RectTransform*> LaidOutChildren() const;
 
 private:
     Padding _padding;
