@@ -81,17 +81,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line->help) {
-        std::ostringstream discard;
         std::fputs(App::CommandLine::Help().c_str(), stdout);
-        try {
-            Scene::GameOptions probe;
-            probe.configDir = App::Paths::ConfigFolder(line->assets, argv[0]);
-            probe.dataDir = std::filesystem::temp_directory_path() / "orbital-haul-help";
-            std::filesystem::create_directories(probe.dataDir);
-            Runner::HeadlessRunner runner(probe, discard);
-            std::fputs(runner.Usage().c_str(), stdout);
-        } catch (const std::exception&) {
-        }
+        std::fputs(Runner::HeadlessRunner::Usage().c_str(), stdout);
         return 0;
     }
 

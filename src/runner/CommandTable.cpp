@@ -132,7 +132,8 @@ void CommandTable::Run(const ScriptLine& line) const {
 std::string CommandTable::Usage() const {
     std::string text;
     for (const Entry& entry : _entries) {
-        text += fmt::format("  {:<14} {}\n", entry.name, entry.usage);
+        text += entry.usage.empty() ? fmt::format("  {}\n", entry.name)
+                                    : fmt::format("  {:<14} {}\n", entry.name, entry.usage);
     }
     return text;
 }

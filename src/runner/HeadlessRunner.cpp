@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/StartGameService.h"
@@ -94,6 +95,18 @@ HeadlessRunner::HeadlessRunner(Scene::GameOptions options, std::ostream& out,
       _storageLog(std::make_unique<Core::Log>(*_logSink)) {
     AddCommands();
     Launch();
+}
+
+HeadlessRunner::HeadlessRunner(CommandsOnly, std::ostream& out)
+    : _out(out),
+      _logSink(std::make_unique<LogLines>(*this)),
+      _storageLog(std::make_unique<Core::Log>(*_logSink)) {
+    AddCommands();
+}
+
+std::string HeadlessRunner::Usage() {
+    std::ostringstream unused;
+    return HeadlessRunner(CommandsOnly{}, unused)._commands.Usage();
 }
 
 HeadlessRunner::~HeadlessRunner() {

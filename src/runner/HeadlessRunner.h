@@ -56,8 +56,8 @@ public:
     // Checks the whole script, then runs it; 0 on success, 2 on a bad script (with the line
     // in the error written to `error`).
     int RunScript(std::string_view script, std::string& error);
-    // The commands and their arguments, for --help.
-    std::string Usage() const { return _commands.Usage(); }
+    // The commands and their arguments, for --help: no game is started for it.
+    static std::string Usage();
 
     // The same operations as the script's commands.
     void ClockSet(std::int64_t unixSeconds);
@@ -108,6 +108,10 @@ public:
     bool HasQuit() const { return _quit; }
 
 private:
+    // A runner that only knows its commands (Usage); it starts no game.
+    struct CommandsOnly {};
+    HeadlessRunner(CommandsOnly, std::ostream& out);
+
     void Launch();
     Engine::UI::InterfaceCommands InterfaceCommandsNow();
     void AddCommands();

@@ -2,7 +2,6 @@
 // duration in game seconds.
 #pragma once
 
-#include "core/IFrameTime.h"
 #include "core/TimeService.h"
 #include "engine/Component.h"
 
