@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,7 @@ OverlayBuilder::Overlay OverlayBuilder::Build(int width, int height) {
     if (_debug) {
         BuildDebug(overlay);
     }
+    BuildBursts(overlay);
     return overlay;
 }
 
@@ -101,6 +103,13 @@ void OverlayBuilder::BuildDebug(Overlay& overlay) {
     overlay.debugSave = &debug.AddComponent<Views::DebugSaveComponent>(focus, pause, _log);
     overlay.debugSave->SavesService = &_services.Saves();
     overlay.debugSave->TimeService = &_services.Clock();
+}
+
+void OverlayBuilder::BuildBursts(Overlay& overlay) {
+    Engine::GameObject& bursts = overlay.root->CreateChild("Bursts");
+    bursts.AddComponent<Engine::UI::RectTransform>().Stretch();
+    bursts.AddComponent<Engine::UI::CanvasGroup>().SetBlocksRaycasts(false);
+    overlay.bursts = &bursts;
 }
 
 }  // namespace Scene

@@ -5,6 +5,7 @@
 //   UI/Counters/Soft        "<sprite=0>150", on a pill
 //   UI/Counters/Hard        "<sprite=1>0"
 //   UI/Debug/Timer, UI/Debug/Focus, UI/Debug/Pause     only with --debug
+//   UI/Bursts               the reward bursts, over everything; taps pass through
 #pragma once
 
 #include "engine/Vector2.h"
@@ -45,6 +46,7 @@ public:
         Engine::UI::Canvas* canvas = nullptr;
         Views::PlayerPocketCurrencyView* counters = nullptr;
         Views::DebugSaveComponent* debugSave = nullptr;  // null without --debug
+        Engine::GameObject* bursts = nullptr;            // the reward bursts' layer
     };
 
     // With a skin the counters sit on pills; without one (no renderer) they are bare labels.
@@ -59,6 +61,8 @@ public:
 private:
     void BuildCounters(Overlay& overlay);
     void BuildDebug(Overlay& overlay);
+    // The topmost layer: built last so that it draws over every other element.
+    void BuildBursts(Overlay& overlay);
     Engine::UI::Text& Label(Engine::GameObject& parent, const char* name,
                             const Engine::Vector2& anchor, const Engine::Vector2& position,
                             const Engine::Vector2& size, float fontSize);
