@@ -24,8 +24,22 @@ float Camera::Aspect() const {
     return static_cast<float>(_screenWidth) / static_cast<float>(_screenHeight);
 }
 
+void Camera::SetDesignAspect(float aspect) {
+    _designAspect = aspect > 0.0f ? aspect : 0.0f;
+}
+
+float Camera::VisibleHalfHeight() const {
+    // Narrower than the design shape: the design width stays in view, so more height shows.
+    const float aspect = Aspect();
+    return aspect < _designAspect ? _orthographicSize * _designAspect / aspect : _orthographicSize;
+}
+
+float Camera::VisibleHalfWidth() const {
+    return VisibleHalfHeight() * Aspect();
+}
+
 float Camera::PixelsPerUnit() const {
-    return static_cast<float>(_screenHeight) / (2.0f * _orthographicSize);
+    return static_cast<float>(_screenHeight) / (2.0f * VisibleHalfHeight());
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {

@@ -1,7 +1,9 @@
 // The world camera: orthographic, looking straight down −y at the x–z ground from its
 // object's position, +z up the screen and +x to the right (its rig only moves it, so its
-// rotation is not used). The orthographic size is half the visible height in world units; the
-// width follows the screen's aspect. Screen points are frame pixels, origin top left, y down.
+// rotation is not used). The orthographic size is half the visible height in world units on
+// the design shape; on any other shape the camera shows at least the design shape's whole
+// view (a taller screen sees more above and below, a wider one more at the sides). Screen
+// points are frame pixels, origin top left, y down.
 #pragma once
 
 #include <vector>
@@ -25,6 +27,13 @@ public:
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
     float Aspect() const;  // width / height
+    // The shape (width / height) whose whole view every screen keeps; 0 (the default) keeps
+    // the orthographic size as the visible half-height on every shape.
+    void SetDesignAspect(float aspect);
+    float DesignAspect() const { return _designAspect; }
+    // Half the visible height and width in world units on the current screen.
+    float VisibleHalfHeight() const;
+    float VisibleHalfWidth() const;
     float PixelsPerUnit() const;
     // The main camera sees the world for taps and drawing; the first live main one wins.
     bool IsMain() const { return _main; }
@@ -43,6 +52,7 @@ public:
 
 private:
     float _orthographicSize = 5.0f;
+    float _designAspect = 0.0f;
     int _screenWidth = 1080;
     int _screenHeight = 1920;
     bool _main = true;

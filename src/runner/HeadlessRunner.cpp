@@ -15,7 +15,9 @@
 #include "engine/SceneDump.h"
 #include "engine/headless/OffscreenCanvas.h"
 #include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceDump.h"
+#include "engine/ui/UiTraversal.h"
 #include "runner/SaveDump.h"
 #include "services/ActiveTask.h"
 #include "services/FileSaveStorage.h"
@@ -82,6 +84,29 @@ double ParseNumber(const std::string& word, int line) {
     } catch (const std::exception&) {
     }
     throw std::invalid_argument(fmt::format("line {}: \"{}\" is not a number", line, word));
+}
+
+// A screenshot's last word "WIDTHxHEIGHT" (such as 1080x2340): false when the word is no
+// size at all (it belongs to the file's name), a script error when the size is out of range.
+bool ParseScreenSize(const std::string& word, HeadlessRunner::ScreenSize& size, int line) {
+    const std::size_t cross = word.find('x');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 6 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (cross == std::string::npos || !digits(std::string_view(word).substr(0, cross)) ||
+        !digits(std::string_view(word).substr(cross + 1))) {
+        return false;
+    }
+    const int width = std::stoi(word.substr(0, cross));
+    const int height = std::stoi(word.substr(cross + 1));
+    constexpr int MAX = HeadlessRunner::SCREENSHOT_MAX_SIDE;
+    if (width < 1 || height < 1 || width > MAX || height > MAX) {
+        throw std::invalid_argument(fmt::format(
+            "line {}: a screenshot is 1 to {} pixels on each side, not {}", line, MAX, word));
+    }
+    size = {width, height};
+    return true;
 }
 
 }  // namespace
@@ -412,11 +437,27 @@ Engine::UI::InterfaceCommands HeadlessRunner::InterfaceCommandsNow() {
         [this](const Engine::InputEvent& event) { _loop->Push(event); }, [this] { Frames(1); });
 }
 
-bool HeadlessRunner::Screenshot(const std::string& path) {
-    if (!_canvas->Ready() || !_game->DrawNow()) {
+bool HeadlessRunner::Screenshot(const std::string& path, ScreenSize size) {
+    if (!_canvas->Ready()) {
         return false;
     }
-    return _canvas->SavePng(path);
+    const bool resized = size.width != SCREEN_WIDTH || size.height != SCREEN_HEIGHT;
+    if (resized && !_canvas->Renderer()->SetFrameSize(size.width, size.height)) {
+        return false;
+    }
+    const bool written = _game->DrawNow() && _canvas->SavePng(path);
+    if (resized) {
+        // Drawing told the camera and the canvases the other shape: give them ours back.
+        _canvas->Renderer()->SetFrameSize(0, 0);
+        Engine::Scene& scene = _game->Engine().GetScene();
+        if (Engine::Camera* camera = Engine::Camera::FindMain(scene)) {
+            camera->SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+        }
+        Engine::UI::UiTraversal::ForEachCanvas(scene, [](Engine::UI::Canvas& canvas) {
+            canvas.SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+        });
+    }
+    return written;
 }
 
 void HeadlessRunner::AddCommands() {
@@ -494,8 +535,16 @@ void HeadlessRunner::AddCommands() {
         }
         report("toggle", l, SetToggle(std::string_view(l.rest).substr(0, cut), state == "on"));
     });
-    _commands.Add("screenshot", 1, CommandTable::REST, "FILE.png", [this](L l) {
-        Print({{"screenshot", l.rest}, {"written", Screenshot(l.rest)}});
+    _commands.Add("screenshot", 1, CommandTable::REST, "FILE.png [WIDTHxHEIGHT]", [this](L l) {
+        std::string file = l.rest;
+        ScreenSize size{SCREEN_WIDTH, SCREEN_HEIGHT};
+        if (l.words.size() > 1 && ParseScreenSize(l.words.back(), size, l.number)) {
+            file = l.rest.substr(0, l.rest.find_last_of(" \t"));
+            file = file.substr(0, file.find_last_not_of(" \t") + 1);
+        }
+        Print({{"screenshot", file},
+               {"size", {size.width, size.height}},
+               {"written", Screenshot(file, size)}});
     });
 }
 

@@ -35,7 +35,8 @@ public:
     static constexpr std::int64_t DEFAULT_CLOCK = 1'767'000'000;  // a fixed Unix second
     static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
     static constexpr int SCREEN_HEIGHT = 1280;
-    static constexpr std::int64_t TAP_FINGER = 0;  // the finger the world commands touch with
+    static constexpr int SCREENSHOT_MAX_SIDE = 4096;  // pixels, either side of a sized screenshot
+    static constexpr std::int64_t TAP_FINGER = 0;     // the finger the world commands touch with
     // The fingers of the drag and pinch gestures, and their length when a script gives none.
     static constexpr std::int64_t DRAG_FINGER = TAP_FINGER;
     static constexpr std::int64_t PINCH_SECOND_FINGER = 1;
@@ -97,8 +98,18 @@ public:
     DumpJson DumpScene(std::string_view path = {}) const;
     // The interface elements at and below `path`: flags, screen rectangle, text, state.
     DumpJson DumpInterface(std::string_view path = {}) const;
-    // Draws the current frame offscreen and writes it as a PNG; false when it could not.
-    bool Screenshot(const std::string& path);
+    // A frame size in pixels.
+    struct ScreenSize {
+        int width;
+        int height;
+    };
+    // Draws the current frame offscreen, as a screen of `size` would show it (the runner's own
+    // frame by default), and writes it as a PNG; false when it could not. Taps and clicks after
+    // it see the runner's own frame again.
+    bool Screenshot(const std::string& path, ScreenSize size);
+    bool Screenshot(const std::string& path) {
+        return Screenshot(path, {SCREEN_WIDTH, SCREEN_HEIGHT});
+    }
 
     Scene::Game& Game() { return *_game; }
     const Scene::Game& Game() const { return *_game; }

@@ -106,6 +106,7 @@ void WorldBuilder::BuildCamera(World& world) {
     rig.GetTransform().SetPosition({0.0f, CAMERA_HEIGHT, 0.0f});
     world.camera = &rig.AddComponent<Engine::Camera>();
     world.camera->SetOrthographicSize(START_ORTHOGRAPHIC_SIZE);
+    world.camera->SetDesignAspect(DESIGN_ASPECT);
     world.camera->SetMain(true);
 }
 

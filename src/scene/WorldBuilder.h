@@ -45,8 +45,10 @@ public:
     // The layout, in world units (the ground is x–z, +z up the screen, the camera above +y).
     static constexpr float CAMERA_HEIGHT = 100.0f;           // drag rays reach 200 units
     static constexpr float START_ORTHOGRAPHIC_SIZE = 40.0f;  // within the zoom's 30..67
-    static constexpr float DRAG_PLANE_HEIGHT = -1.0f;        // below every tappable object
-    static constexpr float DRAG_MARGIN = 45.0f;              // beyond the farthest planet
+    // The portrait phone shape the world is laid out for: every screen shows at least its view.
+    static constexpr float DESIGN_ASPECT = 9.0f / 16.0f;
+    static constexpr float DRAG_PLANE_HEIGHT = -1.0f;  // below every tappable object
+    static constexpr float DRAG_MARGIN = 45.0f;        // beyond the farthest planet
     static constexpr float BACKDROP_HEIGHT = -2.0f;
     static constexpr int STAR_COUNT = 360;
     static constexpr float STAR_SIZE_MIN = 0.4f;

@@ -63,6 +63,28 @@ TEST_F(CameraFixture, ZoomingInShowsLessAroundTheSameCentre) {
     EXPECT_EQ(camera.OrthographicSize(), 30.0f);
 }
 
+TEST_F(CameraFixture, ADesignShapeStaysWholeInViewOnEveryScreen) {
+    camera.SetDesignAspect(9.0f / 16.0f);  // 45 × 80 units at size 40
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    };
+    const Case cases[] = {{1080, 1920, 22.5f, 40.0f},   // the design shape itself
+                          {1080, 2340, 22.5f, 48.75f},  // taller: more above and below
+                          {1080, 2520, 22.5f, 52.5f},
+                          {1920, 1080, 71.111f, 40.0f},  // landscape: more at the sides
+                          {1536, 2048, 30.0f, 40.0f}};   // a wider portrait tablet
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        camera.SetScreenSize(c.width, c.height);
+        EXPECT_NEAR(camera.VisibleHalfWidth(), c.halfWidth, 1e-3f);
+        EXPECT_NEAR(camera.VisibleHalfHeight(), c.halfHeight, 1e-3f);
+        const Vector3 left = camera.ScreenToWorldPoint({0.0f, c.height / 2.0f});
+        EXPECT_NEAR(left.x, 10.0f - c.halfWidth, 1e-3f);
+    }
+    EXPECT_EQ(camera.OrthographicSize(), 40.0f) << "the zoom is the design shape's half-height";
+}
+
 TEST_F(CameraFixture, RaysStartOnTheCameraPlaneAndPointDown) {
     const Engine::Ray ray = camera.ScreenPointToRay({1080, 0});
     EXPECT_NEAR(ray.origin.x, 32.5f, 1e-4f);

@@ -12,6 +12,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    SetFrameSize(0, 0);
     for (const Slot& slot : _slots) {
         if (slot.texture != nullptr) {
             SDL_DestroyTexture(slot.texture);
@@ -66,7 +67,37 @@ void SdlRenderer::TextureSize(TextureHandle texture, int& width, int& height) co
     height = slot != nullptr ? slot->height : 0;
 }
 
+bool SdlRenderer::SetFrameSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        if (_frame != nullptr) {
+            SDL_SetRenderTarget(_renderer, nullptr);
+            SDL_DestroyTexture(_frame);
+            _frame = nullptr;
+        }
+        return true;
+    }
+    SDL_Texture* frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+    if (frame == nullptr || SDL_SetRenderTarget(_renderer, frame) != 0) {
+        if (frame != nullptr) {
+            SDL_DestroyTexture(frame);
+        }
+        SDL_SetRenderTarget(_renderer, _frame);
+        return false;
+    }
+    if (_frame != nullptr) {
+        SDL_DestroyTexture(_frame);
+    }
+    _frame = frame;
+    _frameWidth = width;
+    _frameHeight = height;
+    return true;
+}
+
 int SdlRenderer::OutputWidth() const {
+    if (_frame != nullptr) {
+        return _frameWidth;
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
@@ -74,6 +105,9 @@ int SdlRenderer::OutputWidth() const {
 }
 
 int SdlRenderer::OutputHeight() const {
+    if (_frame != nullptr) {
+        return _frameHeight;
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);

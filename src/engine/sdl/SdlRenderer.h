@@ -34,6 +34,11 @@ public:
     Image ReadPixels() const override;
     void Present() override;
 
+    // Draws into a frame of its own of `width` × `height` pixels from now on, and reads the
+    // pixels back from it (a screenshot of another screen shape); 0 × 0 goes back to the
+    // renderer's own output. False, and nothing changes, when the backend cannot make it.
+    bool SetFrameSize(int width, int height);
+
     SDL_Renderer* Native() const { return _renderer; }
     int LiveTextures() const;
 
@@ -47,6 +52,9 @@ private:
     const Slot* Find(TextureHandle texture) const;
 
     SDL_Renderer* _renderer;
+    SDL_Texture* _frame = nullptr;  // drawn into instead of the output when set
+    int _frameWidth = 0;
+    int _frameHeight = 0;
     std::vector<Slot> _slots;          // handle id - 1 indexes this
     std::vector<std::uint32_t> _free;  // ids of released slots, reused first
     std::vector<SDL_Vertex> _scratch;  // converted vertices of the current call

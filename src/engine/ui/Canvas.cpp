@@ -1,5 +1,8 @@
-// Canvas: the width-matched scale and the conversions between canvas units and frame pixels.
+// Canvas: the scale that fits the reference, and the conversions between canvas units and
+// frame pixels.
 #include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,11 +21,14 @@ void Canvas::SetScreenSize(int width, int height) {
 }
 
 float Canvas::Scale() const {
-    return static_cast<float>(_screenWidth) / REFERENCE_WIDTH;
+    return std::min(static_cast<float>(_screenWidth) / REFERENCE_WIDTH,
+                    static_cast<float>(_screenHeight) / REFERENCE_HEIGHT);
 }
 
 Rect Canvas::CanvasArea() const {
-    return {0.0f, 0.0f, REFERENCE_WIDTH, static_cast<float>(_screenHeight) / Scale()};
+    const float s = Scale();
+    return {0.0f, 0.0f, static_cast<float>(_screenWidth) / s,
+            static_cast<float>(_screenHeight) / s};
 }
 
 Rect Canvas::SafeArea() const {

@@ -1,5 +1,7 @@
-// The top of an interface: a portrait reference of 1080 × 1920 canvas units scaled to the
-// frame's width; a taller screen shows more canvas height, never black bars. Children with a
+// The top of an interface: a portrait reference of 1080 × 1920 canvas units scaled to fit the
+// frame whole: matched to the width on a shape as narrow as the reference or narrower (a
+// taller screen shows more canvas height), to the height on a wider one (a landscape window
+// shows more canvas width), never black bars. Children with a
 // RectTransform are its elements; they draw in hierarchy order, later ones on top, and a
 // canvas later among the scene's objects draws over an earlier one.
 #pragma once
@@ -30,7 +32,8 @@ public:
     int ScreenHeight() const { return _screenHeight; }
     // Frame pixels per canvas unit.
     float Scale() const;
-    // The whole canvas: x, y at 0, width 1080, height the screen's height in canvas units.
+    // The whole canvas: x, y at 0, the screen's width and height in canvas units (at least
+    // 1080 × 1920).
     Rect CanvasArea() const;
 
     void SetSafeInsets(const Insets& insets) { _insets = insets; }

@@ -175,4 +175,15 @@ TEST(RectLayout, TallerScreensShowMoreCanvasAtTheSameWidth) {
     EXPECT_FLOAT_EQ(screen.height, 100.0f * 720.0f / 1080.0f);
 }
 
+TEST(RectLayout, WiderScreensShowMoreCanvasAtTheSameHeight) {
+    UiTest::UiTestScene ui(1280, 720);  // a landscape desktop window
+    EXPECT_FLOAT_EQ(ui.canvas->Scale(), 720.0f / 1920.0f);
+    EXPECT_FLOAT_EQ(ui.canvas->CanvasArea().width, 1280.0f * 1920.0f / 720.0f);
+    EXPECT_FLOAT_EQ(ui.canvas->CanvasArea().height, 1920.0f);
+    RectTransform& corner = ui.Element("Corner", nullptr, {0, 1}, {0, 1}, {0, 0}, {320, 96});
+    const Rect screen = ui.canvas->CanvasToScreen(corner.CanvasRect());
+    EXPECT_FLOAT_EQ(screen.y, 0.0f);
+    EXPECT_FLOAT_EQ(screen.height, 96.0f * 720.0f / 1920.0f);
+}
+
 }  // namespace
