@@ -20,6 +20,7 @@
 #include "persistence/PosixFileStore.h"
 #include "runner/CommandTable.h"
 #include "runner/DumpJson.h"
+#include "runner/Gestures.h"
 #include "scene/Game.h"
 #include "scene/GameOptions.h"
 
@@ -36,12 +37,6 @@ public:
     static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
     static constexpr int SCREEN_HEIGHT = 1280;
     static constexpr int SCREENSHOT_MAX_SIDE = 4096;  // pixels, either side of a sized screenshot
-    static constexpr std::int64_t TAP_FINGER = 0;     // the finger the world commands touch with
-    // The fingers of the drag and pinch gestures, and their length when a script gives none.
-    static constexpr std::int64_t DRAG_FINGER = TAP_FINGER;
-    static constexpr std::int64_t PINCH_SECOND_FINGER = 1;
-    static constexpr double GESTURE_SECONDS = 0.5;
-    static constexpr double GESTURE_MAX_SECONDS = 60.0;
     static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Makes the save storage for a data folder (default: the game's save file there).
@@ -86,12 +81,12 @@ public:
     // A real one-finger drag in screen pixels: the finger goes down at `from`, is held for
     // `seconds` (whole frames, at least one), moving in even steps to reach `to` on the frame
     // before it lifts there. Returns the frames it was held.
-    int Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds = GESTURE_SECONDS);
+    int Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds = Gestures::GESTURE_SECONDS);
     // A real two-finger pinch about `centre`, the fingers side by side: both go down
     // `fromDistance` pixels apart, spread (or close) in even steps over `seconds` to
     // `toDistance` apart, and lift together on the next frame. Returns the frames of moves.
     int Pinch(Engine::Vector2 centre, float fromDistance, float toDistance,
-              double seconds = GESTURE_SECONDS);
+              double seconds = Gestures::GESTURE_SECONDS);
 
     DumpJson DumpSave() const;
     DumpJson DumpState() const;
@@ -117,6 +112,7 @@ public:
     Engine::RecordingAudioBackend& Audio() { return _audio; }
     float StepSeconds() const { return Engine::HeadlessLoop::DEFAULT_STEP; }
     bool HasQuit() const { return _quit; }
+    void Print(const DumpJson& line);  // one output line
 
 private:
     // A runner that only knows its commands (Usage); it starts no game.
@@ -125,10 +121,7 @@ private:
 
     void Launch();
     Engine::UI::InterfaceCommands InterfaceCommandsNow();
-    void AddCommands();
-    void Print(const DumpJson& line);
-    int GestureFrames(double seconds) const;  // `seconds` in whole frames, at least one
-    void PushFinger(Engine::InputEvent::Type type, std::int64_t finger, Engine::Vector2 at);
+    Gestures GesturesOnLoop();  // the gestures on whichever game runs at the time
 
     Scene::GameOptions _options;
     std::ostream& _out;
@@ -144,6 +137,7 @@ private:
     std::unique_ptr<Engine::SdlTextRasterizer> _text;
     std::unique_ptr<Scene::Game> _game;
     std::unique_ptr<Engine::HeadlessLoop> _loop;
+    Gestures _gestures;
     CommandTable _commands;
     bool _quit = false;
 };

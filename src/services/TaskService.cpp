@@ -230,6 +230,11 @@ void TaskService::Dispose() {
     _resourceSubscription.Reset();
 }
 
+int32_t TaskService::Target(const Settings::TaskSettings& settings) {
+    const bool research = settings.TaskType == Settings::TaskType::ResearchAbility;
+    return research || settings.Count == 0 ? 1 : settings.Count;
+}
+
 bool TaskService::IsFinished(const ActiveTask& task) const {
     const Settings::TaskSettings& settings = task.Settings();
     if (settings.TaskType == Settings::TaskType::ResearchAbility) {

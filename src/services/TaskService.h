@@ -17,7 +17,7 @@
 
 namespace Settings {
 class SettingsService;
-}
+}  // namespace Settings
 
 namespace Services {
 
@@ -55,6 +55,9 @@ public:
     // The claim: when the task is active and finished, tells the tutorial, then closes it.
     // Anything else (not active, not finished, already being closed) does nothing.
     void GetReward(int32_t branchId, int32_t taskId);
+    // The count a task's progress fills to: 1 for a research task (its Count names the
+    // ability) and for a task of no count, else its Count.
+    static int32_t Target(const Settings::TaskSettings& settings);
     // Finds the active task (`active`, null when none) and tells whether it is finished.
     bool CheckIfCanClose(int32_t branchId, int32_t taskId, ActiveTask*& active) const;
     // Pays the reward, plays the currency sound, removes the task, raises OnTaskCompleted,

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(GestureCommands, ADragIsHeldForItsFramesMovingEvenlyAndLiftsWhereItEnds) {
     Run("drag 100 200 160 230 0.1\n");  // six frames of 1/60 s
-    const std::int64_t f = Runner::HeadlessRunner::DRAG_FINGER;
+    const std::int64_t f = Runner::Gestures::DRAG_FINGER;
     const std::vector<std::vector<Seen>> expected = {
         {{f, TouchPhase::Began, 100, 200}}, {{f, TouchPhase::Moved, 112, 206}},
         {{f, TouchPhase::Moved, 124, 212}}, {{f, TouchPhase::Moved, 136, 218}},
@@ -97,8 +97,8 @@ TEST_F(GestureCommands, HeldFramesAreTheSecondsRoundedToWholeFrames) {
 
 TEST_F(GestureCommands, APinchLandsBothFingersSpreadsThemEvenlyAndLiftsBoth) {
     Run("pinch 360 640 100 400 0.05\n");  // three frames of moves
-    const std::int64_t a = Runner::HeadlessRunner::DRAG_FINGER;
-    const std::int64_t b = Runner::HeadlessRunner::PINCH_SECOND_FINGER;
+    const std::int64_t a = Runner::Gestures::DRAG_FINGER;
+    const std::int64_t b = Runner::Gestures::PINCH_SECOND_FINGER;
     const std::vector<std::vector<Seen>> expected = {
         {{a, TouchPhase::Began, 310, 640}, {b, TouchPhase::Began, 410, 640}},
         {{a, TouchPhase::Moved, 260, 640}, {b, TouchPhase::Moved, 460, 640}},
