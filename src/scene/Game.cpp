@@ -5,8 +5,11 @@
 
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
+#include "scene/InterfaceKit.h"
 #include "scene/SocialSdkHost.h"
 #include "settings/PlanetSettings.h"
+#include "ui/DataPanelView.h"
+#include "views/MainShipView.h"
 
 namespace Scene {
 
@@ -70,6 +73,7 @@ void Game::BuildScene() {
     _world = WorldBuilder(_engine, _input, *_installer, *_art).Build();
     _overlay = OverlayBuilder(_engine.GetScene(), *_installer, _log, _skin.get(), _options.debug)
                    .Build(_platform.screenWidth, _platform.screenHeight);
+    BuildInterface();
     _iconSprites.assign(2, Engine::Sprite{});
     for (int index = 0; index < 2; ++index) {
         _art->WhenPainted(Art::SpriteLibrary::SheetSpriteName(index),
@@ -86,6 +90,16 @@ void Game::BuildScene() {
     if (_worldRenderer && _platform.drawEachFrame) {
         _art->Realise();
     }
+}
+
+void Game::BuildInterface() {
+    if (!_skin) {
+        return;
+    }
+    Engine::UI::Widgets widgets(*_skin);
+    InterfaceKit kit(*_installer, widgets, *_art, _log, _options.debug);
+    _interface = InterfaceBuilder(kit).Build(*_overlay.root);
+    _world.mainShip->SetPanelView(_interface.dataPanel);
 }
 
 Game::~Game() {

@@ -28,6 +28,7 @@
 #include "scene/EngineTimeScale.h"
 #include "scene/GameOptions.h"
 #include "scene/GamePlatform.h"
+#include "scene/InterfaceBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/SceneArt.h"
 #include "scene/WorldBuilder.h"
@@ -67,6 +68,8 @@ public:
     // The world's objects as the builder laid them out.
     const WorldBuilder::World& World() const { return _world; }
     const OverlayBuilder::Overlay& Overlay() const { return _overlay; }
+    // The data panel, its bar, the pages and the windows; empty without a renderer.
+    const InterfaceBuilder::Interface& Interface() const { return _interface; }
     Services::LocalSocialSdk& SocialSdk() { return _socialSdk; }
     SceneArt& Art() { return *_art; }
 
@@ -76,6 +79,8 @@ private:
     void BuildScene();
     // The interface's taps and drawing, and its "<sprite=N>" icons.
     void SetUpInterface();
+    // The data panel, the bar, the pages and the windows over the world (they need the skin).
+    void BuildInterface();
 
     GameOptions _options;
     GamePlatform _platform;
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<Core::MainInstaller> _installer;
     WorldBuilder::World _world;
     OverlayBuilder::Overlay _overlay;
+    InterfaceBuilder::Interface _interface;
     bool _quitRequested = false;
 };
 

@@ -50,12 +50,20 @@ void UIService::ShowSoundsWindow() {
     OnWindowVisibilityUpdated.Raise(true);
 }
 
+void UIService::ShowAwayWindow() {
+    if (_viewsContainer != nullptr) {
+        _viewsContainer->ShowAwayWindow();
+    }
+    OnWindowVisibilityUpdated.Raise(true);
+}
+
 void UIService::CloseWindow() {
     if (_viewsContainer != nullptr) {
         _viewsContainer->CloseAbilityWindow();
         _viewsContainer->CloseRecipesWindow();
         _viewsContainer->CloseTaskWindow();
         _viewsContainer->CloseSoundsWindow();
+        _viewsContainer->CloseAwayWindow();
     }
     OnWindowVisibilityUpdated.Raise(false);
 }

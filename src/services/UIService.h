@@ -26,8 +26,9 @@ public:
     void ShowTaskWindow();
     void ShowRecipesWindow(int benchId);
     void ShowSoundsWindow();
-    // Closes the ability, recipes, task and sounds windows, in that order (not the
-    // choose-planet overlay), then announces false.
+    void ShowAwayWindow();  // the summary of a catch-up, a window like the others
+    // Closes the ability, recipes, task and sounds windows, in that order, then the away
+    // window (not the choose-planet overlay), then announces false.
     void CloseWindow() override;
     void CloseMainPanel();
 

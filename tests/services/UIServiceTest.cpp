@@ -24,10 +24,12 @@ struct Views : ::Views::IMainViews {
     }
     void ShowTaskWindow() override { calls.push_back("show task"); }
     void ShowSoundsWindow() override { calls.push_back("show sounds"); }
+    void ShowAwayWindow() override { calls.push_back("show away"); }
     void CloseAbilityWindow() override { calls.push_back("close ability"); }
     void CloseRecipesWindow() override { calls.push_back("close recipes"); }
     void CloseTaskWindow() override { calls.push_back("close task"); }
     void CloseSoundsWindow() override { calls.push_back("close sounds"); }
+    void CloseAwayWindow() override { calls.push_back("close away"); }
     bool InChoosePlanetMode() const override { return choosing; }
 };
 
@@ -50,7 +52,7 @@ TEST_F(UIServiceTest, WithNoViewsRegisteredCallsOnlyAnnounce) {
     EXPECT_EQ(announced, (std::vector<bool>{true, false}));
 }
 
-TEST_F(UIServiceTest, ShowsPagesAndWindowsAndClosesTheFourWindowsInOrder) {
+TEST_F(UIServiceTest, ShowsPagesAndWindowsAndClosesEveryWindowInOrder) {
     ui.Register(views);
     Entities::Planet planet;
     ui.ShowPlanetPanel(planet);
@@ -58,13 +60,14 @@ TEST_F(UIServiceTest, ShowsPagesAndWindowsAndClosesTheFourWindowsInOrder) {
     ui.ShowSoundsWindow();
     ui.ShowTaskWindow();  // opens over the sounds window, which stays open
     ui.ShowRecipesWindow(1);
+    ui.ShowAwayWindow();
     ui.CloseWindow();
     ui.CloseMainPanel();
-    EXPECT_EQ(views.calls,
-              (std::vector<std::string>{"planet", "open 0", "open 4", "show sounds", "show task",
-                                        "show recipes 1", "close ability", "close recipes",
-                                        "close task", "close sounds", "panel off"}));
-    EXPECT_EQ(announced, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"planet", "open 0", "open 4", "show sounds",
+                                                     "show task", "show recipes 1", "show away",
+                                                     "close ability", "close recipes", "close task",
+                                                     "close sounds", "close away", "panel off"}));
+    EXPECT_EQ(announced, (std::vector<bool>{true, true, true, true, false}));
 }
 
 TEST_F(UIServiceTest, ReadsTheChoosePlanetModeFromTheViewsAndForgetsAnUnregisteredContainer) {

@@ -22,10 +22,12 @@ struct PanelRecorder final : Views::IMainViews {
     void ShowRecipesWindow(int) override {}
     void ShowTaskWindow() override {}
     void ShowSoundsWindow() override {}
+    void ShowAwayWindow() override {}
     void CloseAbilityWindow() override {}
     void CloseRecipesWindow() override {}
     void CloseTaskWindow() override {}
     void CloseSoundsWindow() override {}
+    void CloseAwayWindow() override {}
     bool InChoosePlanetMode() const override { return false; }
     std::vector<Views::PanelType> opened;
 };

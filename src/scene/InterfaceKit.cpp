@@ -1,0 +1,39 @@
+// InterfaceKit: the builders' shared means.
+#include "scene/InterfaceKit.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/SceneArt.h"
+#include "ui/PanelNames.h"
+
+namespace Scene {
+
+InterfaceKit::InterfaceKit(Core::MainInstaller& services, Engine::UI::Widgets& widgets,
+                           SceneArt& art, Core::Log& log, bool debug)
+    : _services(services), _widgets(widgets), _art(art), _log(log), _debug(debug) {}
+
+Engine::UI::Image& InterfaceKit::Picture(Engine::GameObject& parent, const std::string& name,
+                                         const Engine::UI::Placement& at,
+                                         const std::string& spriteName) const {
+    Engine::UI::RectTransform& rect = _widgets.Element(parent, name, at);
+    auto& image = rect.GetGameObject().AddComponent<Engine::UI::Image>();
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    Engine::UI::Image* target = &image;
+    _art.WhenPainted(spriteName, [target](Engine::TextureHandle texture) {
+        Engine::Sprite sprite;
+        sprite.texture = texture;
+        target->SetSprite(sprite);
+    });
+    return image;
+}
+
+Engine::GameObject& InterfaceKit::Page(Engine::GameObject& content, Views::PanelType type) const {
+    Engine::UI::RectTransform& rect = _widgets.Element(content, Views::PanelObjectName(type), {});
+    rect.Stretch();
+    rect.GetGameObject().SetActive(false);
+    return rect.GetGameObject();
+}
+
+}  // namespace Scene

@@ -1,0 +1,50 @@
+// What every builder of the interface works with: the services its components are handed,
+// the widgets of the one look, and the art library's pictures for images.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Widgets.h"
+#include "ui/PanelType.h"
+
+namespace Core {
+class Log;
+class MainInstaller;
+}  // namespace Core
+namespace Engine::UI {
+class Image;
+}
+
+namespace Scene {
+
+class SceneArt;
+
+class InterfaceKit {
+public:
+    InterfaceKit(Core::MainInstaller& services, Engine::UI::Widgets& widgets, SceneArt& art,
+                 Core::Log& log, bool debug);
+
+    Core::MainInstaller& Services() const { return _services; }
+    Engine::UI::Widgets& Widgets() const { return _widgets; }
+    SceneArt& Art() const { return _art; }
+    Core::Log& Log() const { return _log; }
+    bool Debug() const { return _debug; }  // --debug: developers' tools may show
+
+    // An image of the art library's picture `spriteName` (docs/art.md), taking no taps.
+    Engine::UI::Image& Picture(Engine::GameObject& parent, const std::string& name,
+                               const Engine::UI::Placement& at,
+                               const std::string& spriteName) const;
+
+    // The empty root of page `type` filling the panel's `content`, named after the page and
+    // hidden: the data panel shows one page at a time.
+    Engine::GameObject& Page(Engine::GameObject& content, Views::PanelType type) const;
+
+private:
+    Core::MainInstaller& _services;
+    Engine::UI::Widgets& _widgets;
+    SceneArt& _art;
+    Core::Log& _log;
+    bool _debug;
+};
+
+}  // namespace Scene

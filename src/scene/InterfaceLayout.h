@@ -1,0 +1,54 @@
+// Where everything over the world sits, named once for every builder of the interface. Canvas
+// units (1080 wide, y up); each place is relative to the safe area of the screen (clear of
+// notches and the navigation bar) and given as anchor, pivot, position from the anchor, size.
+// docs/interface.md draws the map: no element covers another, nor what a tutorial step asks
+// the player to touch (planet 0 straight above the main ship, planet 1 below it to the left).
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "ui/DataPanelView.h"
+
+namespace Scene::InterfaceLayout {
+
+inline constexpr float EDGE = 36.0f;  // from the sides and the top of the safe area
+inline constexpr float GAP = 24.0f;   // between neighbouring elements
+
+// The panel bar along the bottom and the data panel standing on it.
+inline constexpr float BAR_HEIGHT = 200.0f;
+inline constexpr float BAR_BUTTON_WIDTH = 196.0f;
+inline constexpr float BAR_BUTTON_HEIGHT = 172.0f;
+inline constexpr float BAR_ICON_SIZE = 96.0f;
+inline constexpr float BAR_CAPTION_SIZE = 30.0f;
+inline constexpr float HEADER_HEIGHT = 130.0f;
+inline constexpr float HEADER_TITLE_SIZE = 60.0f;
+inline constexpr float CLOSE_SIZE = 100.0f;  // every close control, header and windows
+// The panel's highest reach, from the bottom of the safe area.
+inline constexpr float PANEL_TOP =
+    BAR_HEIGHT + HEADER_HEIGHT + Views::DataPanelView::CONTENT_HEIGHT;
+
+// The overlay's places, top of the screen: the counters (OverlayBuilder) top left, the
+// settings gear top right, the boost timers in a column under the gear, the tutorial window in
+// the band under the counters, left of the timers.
+inline constexpr Engine::UI::Placement SETTINGS_GEAR{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -48.0f}, {96.0f, 96.0f}};
+inline constexpr Engine::UI::Placement BOOST_TIMERS{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -168.0f}, {96.0f, 336.0f}};  // three of 96, gaps 24
+inline constexpr Engine::UI::Placement TUTORIAL_WINDOW{
+    {0.0f, 1.0f}, {0.0f, 1.0f}, {EDGE, -168.0f}, {888.0f, 150.0f}};
+// Bottom of the screen, just above the bar: the task button at the right, where a thumb
+// reaches it, and the choose-a-planet banner left of it.
+inline constexpr Engine::UI::Placement TASK_BUTTON{
+    {1.0f, 0.0f}, {1.0f, 0.0f}, {-EDGE, BAR_HEIGHT + GAP}, {300.0f, 180.0f}};
+inline constexpr Engine::UI::Placement CHOOSE_PLANET_BANNER{
+    {0.0f, 0.0f}, {0.0f, 0.0f}, {EDGE, BAR_HEIGHT + GAP}, {684.0f, 140.0f}};
+
+// Windows: a framed body over a dimmed backdrop, in the middle of the space under the
+// tutorial window's band (the tutorial may speak about an open window).
+inline constexpr float WINDOW_TOP =
+    -TUTORIAL_WINDOW.position.y + TUTORIAL_WINDOW.size.y + GAP;  // from the top
+inline constexpr float WINDOW_BOTTOM = EDGE;
+inline constexpr float WINDOW_TITLE_HEIGHT = 120.0f;
+inline constexpr float WINDOW_TITLE_SIZE = 56.0f;
+inline constexpr float WINDOW_PADDING = 32.0f;  // around the content inside the frame
+
+}  // namespace Scene::InterfaceLayout
