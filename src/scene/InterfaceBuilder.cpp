@@ -6,7 +6,6 @@
 #include "core/MainInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -69,9 +68,10 @@ InterfaceBuilder::Interface InterfaceBuilder::Build(Engine::GameObject& canvas) 
     Views::MainViewsContainer::Parts views;
     BuildWindows(ui, views);
     ui.tutorial = &Holder(canvas, "Tutorial");
-    ui.bursts = &Holder(canvas, "Bursts");
-    auto& passThrough = ui.bursts->AddComponent<Engine::UI::CanvasGroup>();
-    passThrough.SetBlocksRaycasts(false);
+    // The reward bursts' layer (OverlayBuilder's) stays over everything.
+    if (Engine::GameObject* bursts = canvas.FindChild("Bursts")) {
+        bursts->SetSiblingIndex(canvas.ChildCount());
+    }
 
     views.dataPanel = &dataPanel;
     views.planetPanel = ui.planetPage.view;

@@ -1,9 +1,9 @@
 // Builds the interface's frame over the world, under the overlay's canvas: the data panel
 // standing on the panel bar, its five pages (each by its own builder), the windows (each by its
 // own builder, in the shared window frame), and the named holders that the task button, the
-// settings gear, the boost timers, the choose-a-planet banner, the tutorial and the reward
-// bursts are built into. The views container registers with the interface service when the
-// canvas wakes. docs/interface.md maps the places.
+// settings gear, the boost timers, the choose-a-planet banner and the tutorial are built into. The
+// views container registers with the interface service when the canvas wakes. docs/interface.md
+// maps the places.
 //
 //   UI/Boost Timers, UI/Task Button, UI/Settings      holders, under the panel
 //   UI/Main                                           MainViewsContainer; the safe area
@@ -13,7 +13,7 @@
 //   UI/Choose Planet                                  ChoosePlanetBoost (hidden: not choosing)
 //   UI/Windows/Ability, Recipes, Task, Sounds, Away   the windows, hidden
 //   UI/Tutorial                                       holder over the windows
-//   UI/Bursts                                         topmost; taps pass through it
+//   UI/Bursts                                         (OverlayBuilder's) kept topmost
 #pragma once
 
 #include <array>
@@ -56,7 +56,6 @@ public:
         Engine::GameObject* settings = nullptr;
         Engine::GameObject* choosePlanet = nullptr;
         Engine::GameObject* tutorial = nullptr;
-        Engine::GameObject* bursts = nullptr;
     };
 
     explicit InterfaceBuilder(InterfaceKit& kit);
