@@ -31,4 +31,14 @@ std::filesystem::path Paths::ConfigFolder(const std::string& override, const cha
     return std::filesystem::path(OH_SOURCE_ASSETS_DIR) / "config";
 }
 
+std::filesystem::path Paths::SoundsFolder(const char* argv0) {
+    std::error_code ignored;
+    const std::filesystem::path beside =
+        std::filesystem::absolute(argv0, ignored).parent_path() / "assets" / "sounds";
+    if (std::filesystem::is_directory(beside, ignored)) {
+        return beside;
+    }
+    return OH_BUILD_SOUNDS_DIR;
+}
+
 }  // namespace App

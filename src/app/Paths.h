@@ -12,6 +12,8 @@ public:
     static std::filesystem::path DataFolder(const std::string& override);
     // `override` when given; else assets/config beside the executable, else the source tree's.
     static std::filesystem::path ConfigFolder(const std::string& override, const char* argv0);
+    // assets/sounds beside the executable, else the build's own (where the build writes them).
+    static std::filesystem::path SoundsFolder(const char* argv0);
 };
 
 }  // namespace App

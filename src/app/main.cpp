@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     Scene::GameOptions options;
     options.configDir = App::Paths::ConfigFolder(line->assets, argv[0]);
     options.dataDir = App::Paths::DataFolder(line->dataDir);
+    options.soundsDir = App::Paths::SoundsFolder(argv[0]);
     options.seed = line->seed;
     options.debug = line->debug;
     std::error_code folderError;

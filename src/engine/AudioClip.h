@@ -1,5 +1,5 @@
-// A sound held in memory as 16-bit PCM, interleaved when it has two channels. Our sounds are
-// synthesised at start-up, so a clip is just its samples and a name to report it by.
+// A sound held in memory as 16-bit PCM, interleaved when it has two channels: its samples and a
+// name to report it by. Our sounds are synthesised at build time and read from WAVE files.
 #pragma once
 
 #include <cstdint>

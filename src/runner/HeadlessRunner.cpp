@@ -1,6 +1,7 @@
 // HeadlessRunner: launching a headless game and the operations of its script.
 #include "runner/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/UiTraversal.h"
 #include "runner/SaveDump.h"
 #include "runner/ScriptCommands.h"
+#include "runner/SoundDump.h"
 #include "runner/StateDump.h"
 #include "runner/ViewDump.h"
 #include "services/FileSaveStorage.h"
@@ -185,8 +187,13 @@ DumpJson HeadlessRunner::DumpSave() const {
     return save != nullptr ? SaveDump::Of(*save) : DumpJson(nullptr);
 }
 
-DumpJson HeadlessRunner::DumpState() const {
-    return StateDump::Of(_game->Services());
+DumpJson HeadlessRunner::DumpState() {
+    DumpJson state = StateDump::Of(_game->Services());
+    const auto& played = _audio.PlayedClips();
+    state["sound"] = SoundDump::Of(_game->Sound(), _game->Services().Sound(), played,
+                                   std::min(_clipsDumped, played.size()));
+    _clipsDumped = played.size();
+    return state;
 }
 
 DumpJson HeadlessRunner::DumpScene(std::string_view path) const {

@@ -89,7 +89,8 @@ public:
               double seconds = Gestures::GESTURE_SECONDS);
 
     DumpJson DumpSave() const;
-    DumpJson DumpState() const;
+    // The game's state; its "sound" block lists the clips played since the previous dump.
+    DumpJson DumpState();
     DumpJson DumpScene(std::string_view path = {}) const;
     // The interface elements at and below `path`: flags, screen rectangle, text, state.
     DumpJson DumpInterface(std::string_view path = {}) const;
@@ -140,6 +141,7 @@ private:
     Gestures _gestures;
     CommandTable _commands;
     bool _quit = false;
+    std::size_t _clipsDumped = 0;  // the plays a state dump has listed already
 };
 
 }  // namespace Runner

@@ -24,8 +24,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
       _preferences(options.dataDir / PREFERENCES_FILE),
       _analyticsSink(options.dataDir),
       _assets(options.configDir),
-      _uiSource(platform.audio),
-      _musicSource(platform.audio),
+      _sound(platform.audio),
       _pointer(_engine, _input, platform.renderer),
       _timeScale(_engine.Time()) {
     // The interface answers "over an element" before the world hears of the pointer.
@@ -41,7 +40,8 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         }
     }
     SetUpInterface();
-    Services::SoundService& sound = CreateSoundService();
+    Services::SoundService& sound =
+        _sound.Place(_engine.GetScene(), options.soundsDir, _preferences, _log);
     const Core::MainInstaller::Environment environment{
         _engine,        _log,          _timeUtility, _frameTime, _assets, _platform.saveStorage,
         _analyticsSink, _delayedCalls, sound};
@@ -114,20 +114,6 @@ Game::~Game() {
     }
     _engine.RemoveFrameHook(Engine::FrameStage::Input, _pointer);
     _engine.RemoveFrameHook(Engine::FrameStage::Input, *_events);
-}
-
-Services::SoundService& Game::CreateSoundService() {
-    Services::SoundService::Wiring wiring;
-    _uiSource.SetOutput(&_uiMixer.AddGroup("UI"));
-    _musicSource.SetOutput(&_musicMixer.AddGroup("Music"));
-    _musicSource.SetLoop(true);
-    wiring.audioSource = &_uiSource;
-    wiring.musicAudioSource = &_musicSource;
-    wiring.uiMixerGroup = _uiSource.Output();
-    wiring.musicMixerGroup = _musicSource.Output();
-    return _engine.GetScene()
-        .CreateObject("SoundService")
-        .AddComponent<Services::SoundService>(_preferences, _log, wiring);
 }
 
 void Game::OnLifecycle(Engine::LifecycleEvent event) {

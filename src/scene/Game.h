@@ -10,8 +10,6 @@
 #include "core/Log.h"
 #include "core/MainInstaller.h"
 #include "core/TimeUtility.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
 #include "engine/EngineContext.h"
 #include "engine/IApplication.h"
 #include "engine/Input.h"
@@ -31,6 +29,7 @@
 #include "scene/InterfaceBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/SceneArt.h"
+#include "scene/SoundRig.h"
 #include "scene/WorldBuilder.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "services/LocalSocialSdk.h"
@@ -72,9 +71,10 @@ public:
     const InterfaceBuilder::Interface& Interface() const { return _interface; }
     Services::LocalSocialSdk& SocialSdk() { return _socialSdk; }
     SceneArt& Art() { return *_art; }
+    // The sources and mixers the sound component plays through.
+    const SoundRig& Sound() const { return _sound; }
 
 private:
-    Services::SoundService& CreateSoundService();
     // Builds the scene with every component's services, wakes it and runs start stage B.
     void BuildScene();
     // The interface's taps and drawing, and its "<sprite=N>" icons.
@@ -93,10 +93,7 @@ private:
     Engine::KeyValueStore _preferences;
     Services::JsonLinesAnalyticsSink _analyticsSink;
     Settings::FolderAssetSource _assets;
-    Engine::AudioMixer _uiMixer{"UI"};
-    Engine::AudioMixer _musicMixer{"Music"};
-    Engine::AudioSource _uiSource;
-    Engine::AudioSource _musicSource;
+    SoundRig _sound;
     Engine::PointerDispatcher _pointer;
     EngineTimeScale _timeScale;
     Services::LocalSocialSdk _socialSdk;

@@ -10,6 +10,7 @@ namespace Scene {
 struct GameOptions {
     std::filesystem::path configDir;  // the eight configuration files
     std::filesystem::path dataDir;    // the persistent data folder (save, preferences, analytics)
+    std::filesystem::path soundsDir;  // the sound files; empty: the game plays silently
     std::uint64_t seed = 0;           // 0: the engine's default seed
     bool debug = false;
 };

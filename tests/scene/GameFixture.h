@@ -21,6 +21,7 @@ protected:
         Scene::GameOptions options;
         options.configDir = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
         options.dataDir = data;
+        options.soundsDir = OH_TEST_SOUNDS_DIR;
         options.debug = true;
         return options;
     }
