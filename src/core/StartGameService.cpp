@@ -10,7 +10,10 @@
 #include "services/RecipeService.h"
 #include "services/TaskService.h"
 #include "services/TutorialService.h"
+#include "services/TutorialSteps.h"
 #include "services/ViewPlanetService.h"
+#include "settings/AbilityIds.h"
+#include "settings/BenchType.h"
 #include "views/MainShipView.h"
 
 namespace Core {
@@ -61,7 +64,8 @@ void StartGameService::RunStageB() {
         return;
     }
     _stageBDone = true;
-    if (_tutorialService->TutorialStep() == 0 && _mainShipView != nullptr) {
+    if (_tutorialService->TutorialStep() == Services::TutorialSteps::SHIP_ARRIVAL &&
+        _mainShipView != nullptr) {
         _mainShipView->PlayStartEffect();
     }
     _viewPlanetService->UpdatePlanetViews(_savesService->GlobalSave()->Planets);
@@ -141,17 +145,19 @@ void StartGameService::AddPlanet(std::int32_t id) {
 
 void StartGameService::AddBenches(std::int32_t id) {
     Entities::GlobalSave& save = *_savesService->GlobalSave();
-    if (id == RECYCLING_ABILITY) {
+    if (id == Settings::AbilityIds::OPENS_RECYCLING_BENCHES) {
         for (std::int32_t benchId = 0; benchId < RECYCLING_BENCHES; ++benchId) {
-            auto bench = CreateBench(1, benchId);
+            auto bench =
+                CreateBench(static_cast<std::int32_t>(Settings::BenchType::Recycle), benchId);
             if (benchId == 0) {
                 bench->SetRecipe(0, false);
             }
             save.Recyclings.push_back(std::move(bench));
         }
-    } else if (id == WORKSHOP_ABILITY) {
+    } else if (id == Settings::AbilityIds::OPENS_WORKSHOP_BENCHES) {
         for (std::int32_t benchId = 0; benchId < WORKSHOP_BENCHES; ++benchId) {
-            auto bench = CreateBench(0, benchId);
+            auto bench =
+                CreateBench(static_cast<std::int32_t>(Settings::BenchType::Workshop), benchId);
             if (benchId == 0) {
                 bench->SetRecipe(0, true);
             }

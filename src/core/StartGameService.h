@@ -39,8 +39,6 @@ class LoaderService;
 
 class StartGameService final : public Engine::Component {
 public:
-    static constexpr std::int32_t RECYCLING_ABILITY = 5;  // opens the five recycling benches
-    static constexpr std::int32_t WORKSHOP_ABILITY = 6;   // opens the six workshop benches
     static constexpr std::int32_t RECYCLING_BENCHES = 5;
     static constexpr std::int32_t WORKSHOP_BENCHES = 6;
 

@@ -6,6 +6,7 @@
 #include "entities/GlobalSave.h"
 #include "services/PlayerPocketService.h"
 #include "services/PlayerSavesService.h"
+#include "settings/AbilityIds.h"
 #include "settings/SettingsService.h"
 
 namespace Services {
@@ -66,11 +67,12 @@ void AbilityService::AddAbility(std::int32_t id) {
 }
 
 void AbilityService::UpdateParameters() {
-    _shipSpeedMultiplier = MultiplierFor(SHIP_SPEED_ABILITY);
-    _shipCargoMultiplier = MultiplierFor(SHIP_CARGO_ABILITY);
-    _miningRateMultiplier = MultiplierFor(MINING_RATE_ABILITY);
-    _workshopMultiplier = MultiplierFor(WORKSHOP_ABILITY);
-    _recyclingMultiplier = MultiplierFor(RECYCLING_ABILITY);
+    using namespace Settings::AbilityIds;
+    _shipSpeedMultiplier = MultiplierFor(SHIP_SPEED_MULTIPLIER);
+    _shipCargoMultiplier = MultiplierFor(SHIP_CARGO_MULTIPLIER);
+    _miningRateMultiplier = MultiplierFor(MINING_RATE_MULTIPLIER);
+    _workshopMultiplier = MultiplierFor(WORKSHOP_MULTIPLIER);
+    _recyclingMultiplier = MultiplierFor(RECYCLING_MULTIPLIER);
 }
 
 void AbilityService::Dispose() {

@@ -20,11 +20,6 @@ class PlayerPocketService;
 class AbilityService {
 public:
     // The abilities whose research raises a multiplier, and the raised value.
-    static constexpr std::int32_t SHIP_SPEED_ABILITY = 11;
-    static constexpr std::int32_t SHIP_CARGO_ABILITY = 10;
-    static constexpr std::int32_t MINING_RATE_ABILITY = 9;
-    static constexpr std::int32_t WORKSHOP_ABILITY = 7;
-    static constexpr std::int32_t RECYCLING_ABILITY = 8;
     static constexpr float RAISED_MULTIPLIER = 1.25f;
 
     // Follows the save service's OnSaveLoaded and computes the multipliers (all 1.0 until a

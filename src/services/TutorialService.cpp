@@ -5,17 +5,11 @@
 #include "services/AbilityService.h"
 #include "services/PlayerPocketService.h"
 #include "services/PlayerSavesService.h"
+#include "settings/AbilityIds.h"
 #include "settings/SettingsService.h"
 #include "settings/StaticNames.h"
 
 namespace Services {
-
-namespace {
-
-constexpr int32_t WORKSHOP_ABILITY = 6;
-constexpr int32_t RECYCLING_ABILITY = 5;
-
-}  // namespace
 
 TutorialService::TutorialService(PlayerSavesService& savesService,
                                  PlayerPocketService& playerPocketService,
@@ -28,10 +22,10 @@ TutorialService::TutorialService(PlayerSavesService& savesService,
       _windows(windows),
       _abilityService(abilityService),
       _delayedCalls(delayedCalls) {
-    _softReward.Set(1, STEP_REWARD);
-    _softReward.Set(2, STEP_REWARD);
-    _softReward.Set(3, STEP_REWARD);
-    _softReward.Set(5, STEP_REWARD);
+    _softReward.Set(TutorialSteps::BUY_FIRST_PLANET, STEP_REWARD);
+    _softReward.Set(TutorialSteps::UPGRADE_PLANET, STEP_REWARD);
+    _softReward.Set(TutorialSteps::SELL_RESOURCES, STEP_REWARD);
+    _softReward.Set(TutorialSteps::CLAIM_TASK_REWARD, STEP_REWARD);
     _saveLoadedSubscription = _savesService.OnSaveLoaded.Subscribe([this] { UpdateParameters(); });
     _rewardSubscription =
         OnNextTutorialStep.Subscribe([this](int32_t softCount) { PayReward(softCount); });
@@ -41,7 +35,7 @@ TutorialService::TutorialService(PlayerSavesService& savesService,
 
 int32_t TutorialService::TutorialStep() const {
     const Entities::GlobalSave* save = _savesService.GlobalSave();
-    return save != nullptr ? save->TutorialStep : 0;
+    return save != nullptr ? save->TutorialStep : TutorialSteps::SHIP_ARRIVAL;
 }
 
 const Settings::TutorialSettings& TutorialService::Config() const {
@@ -65,32 +59,32 @@ void TutorialService::ShowWrapEffect() {
     _wrapEffectPending = true;
     _wrapEffectTimer = _delayedCalls.CallAfter(WRAP_EFFECT_DELAY, [this] {
         _wrapEffectPending = false;
-        SetTutorialStep(1);
+        SetTutorialStep(TutorialSteps::BUY_FIRST_PLANET);
     });
 }
 
 void TutorialService::UpgradePlanet() {
-    SetTutorialStep(3);
+    SetTutorialStep(TutorialSteps::SELL_RESOURCES);
     _playerPocketService.AddResource(Settings::StaticNames::Wood, UPGRADE_WOOD);
 }
 
 void TutorialService::SellResources() {
-    SetTutorialStep(4);
+    SetTutorialStep(TutorialSteps::BUY_SECOND_PLANET);
 }
 
 void TutorialService::GetTaskReward() {
     if (TutorialStep() == LAST_GUIDED_STEP) {
         _windows.CloseWindow();
     }
-    SetTutorialStep(6);
+    SetTutorialStep(TutorialSteps::RESEARCH_WORKSHOP);
 }
 
 void TutorialService::ClickBenchButton() {
     const int32_t step = TutorialStep();
-    if (step == 7) {
-        SetTutorialStep(8);
-    } else if (step == 9) {
-        SetTutorialStep(10);
+    if (step == TutorialSteps::OPEN_WORKSHOP_PANEL) {
+        SetTutorialStep(TutorialSteps::RESEARCH_RECYCLING);
+    } else if (step == TutorialSteps::OPEN_RECYCLING_PANEL) {
+        SetTutorialStep(TutorialSteps::LEAVE_WORKSHOP_TAB);
     }
 }
 
@@ -106,10 +100,10 @@ void TutorialService::PayReward(int32_t softCount) {
 }
 
 void TutorialService::AbilityAddedHandler(int32_t id) {
-    if (id == WORKSHOP_ABILITY) {
-        SetTutorialStep(7);
-    } else if (id == RECYCLING_ABILITY) {
-        SetTutorialStep(9);
+    if (id == Settings::AbilityIds::OPENS_WORKSHOP_BENCHES) {
+        OpenFirstBench();
+    } else if (id == Settings::AbilityIds::OPENS_RECYCLING_BENCHES) {
+        OpenSecondBench();
     }
 }
 

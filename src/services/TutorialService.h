@@ -9,6 +9,7 @@
 #include "core/Subscription.h"
 #include "services/IDelayedCalls.h"
 #include "services/IWindowCloser.h"
+#include "services/TutorialSteps.h"
 
 namespace Settings {
 class SettingsService;
@@ -23,7 +24,8 @@ class AbilityService;
 
 class TutorialService {
 public:
-    static constexpr int32_t LAST_GUIDED_STEP = 5;    // the tutorial is complete above it
+    static constexpr int32_t LAST_GUIDED_STEP =
+        TutorialSteps::CLAIM_TASK_REWARD;             // complete above it
     static constexpr float WRAP_EFFECT_DELAY = 2.0f;  // seconds after the ship's arrival
     static constexpr float UPGRADE_WOOD = 5.0f;       // "Wood" given for every planet upgrade
     static constexpr int32_t STEP_REWARD = 100;       // "Soft" for leaving steps 1, 2, 3 and 5
@@ -53,11 +55,11 @@ public:
     void ClickBenchButton();  // 7 to 8 and 9 to 10; nothing at other steps
     // Raises OnTutorialHalfStep when the current step has a second text.
     void HalfStep();
-    void UnlockFirstPlanet() { SetTutorialStep(2); }
-    void UnlockSecondPlanet() { SetTutorialStep(5); }
-    void OpenFirstBench() { SetTutorialStep(7); }
-    void OpenSecondBench() { SetTutorialStep(9); }
-    void ClickSecondBench() { SetTutorialStep(11); }
+    void UnlockFirstPlanet() { SetTutorialStep(TutorialSteps::UPGRADE_PLANET); }
+    void UnlockSecondPlanet() { SetTutorialStep(TutorialSteps::CLAIM_TASK_REWARD); }
+    void OpenFirstBench() { SetTutorialStep(TutorialSteps::OPEN_WORKSHOP_PANEL); }
+    void OpenSecondBench() { SetTutorialStep(TutorialSteps::OPEN_RECYCLING_PANEL); }
+    void ClickSecondBench() { SetTutorialStep(TutorialSteps::BENCHES_SHOWN); }
 
     void PayReward(int32_t softCount);     // handler of the service's own OnNextTutorialStep
     void AbilityAddedHandler(int32_t id);  // 6 leads to step 7, 5 to step 9

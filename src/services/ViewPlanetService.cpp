@@ -7,6 +7,7 @@
 #include "services/SoundService.h"
 #include "services/TaskService.h"
 #include "services/TutorialService.h"
+#include "services/TutorialSteps.h"
 #include "services/UIService.h"
 #include "settings/PlanetSettings.h"
 #include "settings/StaticNames.h"
@@ -97,13 +98,13 @@ bool ViewPlanetService::PassesTutorialGate(std::int32_t id) const {
         return true;
     }
     const std::int32_t step = _tutorialService.TutorialStep();
-    if (step == 0) {
+    if (step == TutorialSteps::SHIP_ARRIVAL) {
         return false;
     }
     if (id == FIRST_PLANET) {
         return true;
     }
-    return id == SECOND_PLANET && step == SECOND_PLANET_STEP;
+    return id == SECOND_PLANET && step == TutorialSteps::BUY_SECOND_PLANET;
 }
 
 void ViewPlanetService::InteractPlanet(std::int32_t id) {
@@ -134,10 +135,10 @@ void ViewPlanetService::InteractPlanet(std::int32_t id) {
     }
     _freeze = true;
     if (id == SECOND_PLANET) {
-        _tutorialService.SetTutorialStep(AFTER_SECOND_PURCHASE_STEP);
+        _tutorialService.UnlockSecondPlanet();
     }
     if (id == FIRST_PLANET) {
-        _tutorialService.SetTutorialStep(AFTER_FIRST_PURCHASE_STEP);
+        _tutorialService.UnlockFirstPlanet();
     }
     view->PlayOpenPlanet();
 }

@@ -32,11 +32,8 @@ class ViewPlanetService final : public Core::IUpdatable {
 public:
     using PlanetMap = Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>;
 
-    static constexpr std::int32_t FIRST_PLANET = 0;        // the tutorial's first purchase
-    static constexpr std::int32_t SECOND_PLANET = 1;       // the tutorial's second purchase
-    static constexpr std::int32_t SECOND_PLANET_STEP = 4;  // the step that lets planet 1 react
-    static constexpr std::int32_t AFTER_FIRST_PURCHASE_STEP = 2;
-    static constexpr std::int32_t AFTER_SECOND_PURCHASE_STEP = 5;
+    static constexpr std::int32_t FIRST_PLANET = 0;   // the tutorial's first purchase
+    static constexpr std::int32_t SECOND_PLANET = 1;  // the tutorial's second purchase
 
     // Registers with the dispatcher for the per-frame pass.
     ViewPlanetService(PlayerPocketService& playerPocket, UIService& uiService,

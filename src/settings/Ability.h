@@ -10,7 +10,7 @@
 namespace Settings {
 
 struct Ability {
-    int32_t Id = 0;          // ids 3, 5, 6, 7, 8, 9, 10 and 11 have fixed effects
+    int32_t Id = 0;          // the ids with fixed effects are named in AbilityIds.h
     bool Available = false;  // researchable from the start of a game
     std::string Name;        // shown in the ability window and in task texts
     std::string Description;

@@ -6,6 +6,7 @@
 #include "engine/EngineContext.h"
 #include "engine/Transform.h"
 #include "services/TutorialService.h"
+#include "services/TutorialSteps.h"
 #include "views/ColliderButton.h"
 #include "views/IPanelOpener.h"
 
@@ -43,7 +44,8 @@ void MainShipView::OnDisable() {
 }
 
 void MainShipView::ShowResourcePanel() {
-    if (_tutorialService == nullptr || _tutorialService->TutorialStep() == 0) {
+    if (_tutorialService == nullptr ||
+        _tutorialService->TutorialStep() == Services::TutorialSteps::SHIP_ARRIVAL) {
         return;
     }
     if (_panelView != nullptr) {

@@ -10,6 +10,7 @@
 #include "entities/Planet.h"
 #include "services/PlayerPocketService.h"
 #include "services/TutorialService.h"
+#include "services/TutorialSteps.h"
 #include "services/ViewPlanetService.h"
 #include "settings/PlanetSettings.h"
 #include "settings/StaticNames.h"
@@ -206,8 +207,7 @@ void PlanetView::TutorialUpdatedHandler(std::int32_t /*reward*/) {
         _id == Services::ViewPlanetService::FIRST_PLANET) {
         alpha = 1.0f;
     } else if (_id == Services::ViewPlanetService::SECOND_PLANET &&
-               _tutorialService->TutorialStep() >=
-                   Services::ViewPlanetService::SECOND_PLANET_STEP) {
+               _tutorialService->TutorialStep() >= Services::TutorialSteps::BUY_SECOND_PLANET) {
         alpha = 1.0f;
     }
     if (_textMesh != nullptr) {
