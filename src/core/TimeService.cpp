@@ -112,6 +112,13 @@ void TimeService::CatchUp() {
         _boostService->CalculateActiveBoosts(_time + std::max(span - 1, 0));
     }
     UpdateEntities(static_cast<float>(span - consumed));
+    // The absence is paid: the clock moves to the second just measured (not to the stored
+    // time plus the span, which would pay the rest of a long absence at the next start), so a
+    // save before the next tick stores it and a relaunch pays nothing twice.
+    _time = newTime;
+    if (_boostService != nullptr) {
+        _boostService->CalculateActiveBoosts(newTime);
+    }
     _wasOnPause = false;
     _lastCatchUpSeconds = span;
 }

@@ -2,7 +2,8 @@
 // planet and bench once per frame by the frame's duration, recomputes the active boosts when
 // the wall-clock second moves on or a boost was bought, and after an absence catches the
 // entities up on the seconds that passed (capped), split at the boost end times inside the
-// gap. Saves the game whenever the app pauses or loses focus.
+// gap, then stands at the present second. Saves the game whenever the app pauses or loses
+// focus.
 #pragma once
 
 #include <cstdint>

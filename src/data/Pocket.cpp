@@ -3,8 +3,8 @@
 
 namespace Data {
 
-void Pocket::AddResource(const std::string& id, float value) {
-    if (float* amount = _items.TryGet(id)) {
+void Pocket::AddResource(const std::string& id, double value) {
+    if (double* amount = _items.TryGet(id)) {
         *amount += value;
     } else {
         _items.TryAdd(id, value);
@@ -12,9 +12,9 @@ void Pocket::AddResource(const std::string& id, float value) {
     OnItemChanged.Raise(id);
 }
 
-float Pocket::GetResourceValue(const std::string& id) const {
-    const float* amount = _items.TryGet(id);
-    return amount != nullptr ? *amount : 0.0f;
+double Pocket::GetResourceValue(const std::string& id) const {
+    const double* amount = _items.TryGet(id);
+    return amount != nullptr ? *amount : 0.0;
 }
 
 }  // namespace Data

@@ -1,5 +1,7 @@
 // A store of resource amounts keyed by resource id, in the order the ids first arrived.
 // The player, every planet (mined stock and ship cargo) and every bench (paid inputs) hold one.
+// Amounts are doubles, so a holding far past 2^24 still grows by a frame's mining or a small
+// delivery; the save file keeps the nearest float of each.
 #pragma once
 
 #include <string>
@@ -12,7 +14,7 @@ namespace Data {
 
 class Pocket {
 public:
-    using ItemMap = Core::OrderedMap<std::string, float>;
+    using ItemMap = Core::OrderedMap<std::string, double>;
 
     Pocket() = default;
     Pocket(const Pocket&) = delete;
@@ -20,8 +22,8 @@ public:
 
     // Adds `value` (any sign, zero included) to `id`, creating the entry on first use, then
     // raises OnItemChanged(id). Amounts are neither rounded nor clamped.
-    void AddResource(const std::string& id, float value);
-    float GetResourceValue(const std::string& id) const;  // 0 when absent
+    void AddResource(const std::string& id, double value);
+    double GetResourceValue(const std::string& id) const;  // 0 when absent
 
     const ItemMap& Items() const { return _items; }
     // Removes every entry at once, raising nothing (an owner emptying its pocket).

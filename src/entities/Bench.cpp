@@ -89,7 +89,7 @@ bool Bench::TryFreezeResources() {
         return false;
     }
     for (const Data::ResourceDemand& demand : _recipeSettings->Demands) {
-        _frozenResources.AddResource(demand.Id, static_cast<float>(demand.Value));
+        _frozenResources.AddResource(demand.Id, static_cast<double>(demand.Value));
     }
     return true;
 }
@@ -128,7 +128,7 @@ void Bench::FreePocketResources() {
         return;  // not bound yet: the paid inputs stay until they can be refunded
     }
     for (const auto& [id, amount] : _frozenResources.Items()) {
-        _playerPocketService->AddResource(id, amount);
+        _playerPocketService->AddResource(id, static_cast<float>(amount));
     }
     _frozenResources.Clear();
 }

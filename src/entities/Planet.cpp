@@ -127,16 +127,16 @@ void Planet::UpdateProgress(float value) {
 }
 
 void Planet::TransferResourcesFromPlanetToPocket(float resourcesCount, bool toPlayerPocket) {
-    float remaining = resourcesCount;
+    double remaining = resourcesCount;
     for (const Settings::PlanetResource& resource : _settings->SortedPlanetResources) {
         if (!(remaining >= MIN_TRANSFER)) {
             break;
         }
-        const float held = _planetPocket.GetResourceValue(resource.Id);
-        const float take = held < remaining ? held : remaining;
+        const double held = _planetPocket.GetResourceValue(resource.Id);
+        const double take = held < remaining ? held : remaining;
         _planetPocket.AddResource(resource.Id, -take);
         if (toPlayerPocket) {
-            _playerPocketService->AddResource(resource.Id, take);
+            _playerPocketService->AddResource(resource.Id, static_cast<float>(take));
         } else {
             _spaceShipPocket.AddResource(resource.Id, take);
         }
@@ -146,7 +146,7 @@ void Planet::TransferResourcesFromPlanetToPocket(float resourcesCount, bool toPl
 
 void Planet::TransferResourcesFromShipToPlayer() {
     for (const auto& [id, amount] : _spaceShipPocket.Items()) {
-        _playerPocketService->AddResource(id, amount);
+        _playerPocketService->AddResource(id, static_cast<float>(amount));
     }
     _spaceShipPocket.Clear();
 }

@@ -8,7 +8,7 @@ namespace Runner {
 DumpJson SaveDump::Of(const Data::Pocket::ItemMap& items) {
     DumpJson values = DumpJson::object();
     for (const auto& [id, amount] : items) {
-        values[id] = FloatValue(amount);
+        values[id] = FloatValue(static_cast<float>(amount));  // as the file keeps it
     }
     DumpJson pocket = DumpJson::object();
     pocket["Items"] = std::move(values);

@@ -48,7 +48,7 @@ bool BoostService::IsActive(Settings::BoostType boostType) const {
 bool BoostService::IsActive(Settings::BoostType boostType, std::int64_t currentTime) const {
     const std::span<const std::int64_t> ends = Boosts();
     const std::size_t slot = Slot(boostType);
-    return slot < ends.size() && currentTime < ends[slot];
+    return slot < ends.size() && ends[slot] != NO_BOOST && currentTime < ends[slot];
 }
 
 float BoostService::GetBoostRatio(Settings::BoostType boostType) const {

@@ -30,6 +30,9 @@ public:
     static constexpr float PlanetBoostValue = 10.0f;
     static constexpr float CraftBoostValue = 10.0f;
     static constexpr float SoftRewardValue = 50000.0f;
+    // The end time of a boost never bought: never active, whatever the clock reads (a wall
+    // clock before 1970 is below it).
+    static constexpr std::int64_t NO_BOOST = 0;
 
     // Hands itself to the clock, which recomputes the active boosts through it.
     BoostService(PlayerSavesService& savesService, Core::TimeService& timeService,
@@ -43,7 +46,8 @@ public:
     void ActivateBoost(Settings::BoostType boostType, std::int32_t planetId);
 
     bool IsActive(Settings::BoostType boostType) const;  // as of the last recomputation
-    // The clock time `currentTime` is before the saved end time (timed types only).
+    // The clock time `currentTime` is before the saved end time, and the boost was ever
+    // bought (timed types only).
     bool IsActive(Settings::BoostType boostType, std::int64_t currentTime) const;
     // The remaining share, (end - clock time) / duration (timed types only).
     float GetBoostRatio(Settings::BoostType boostType) const;

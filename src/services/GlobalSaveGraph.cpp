@@ -421,12 +421,17 @@ private:
                                  NrbfValue::Int32(HashSize(count)), Ref(array)});
     }
 
+    // The file keeps a pocket's amounts as floats (peers read them): the nearest one.
+    static NrbfValue StoredAmount(double amount) {
+        return NrbfValue::Single(static_cast<float>(amount));
+    }
+
     std::uint32_t Pocket(const Data::Pocket::ItemMap& items) {
         std::vector<NrbfValue> pairs;
         pairs.reserve(items.size());
         for (const auto& [id, amount] : items) {
             pairs.push_back(Ref(_graph.AddStruct(Class(Layout::ItemPair),
-                                                 {Ref(String(id)), NrbfValue::Single(amount)})));
+                                                 {Ref(String(id)), StoredAmount(amount)})));
         }
         const std::uint32_t comparer = Comparer(Layout::TextComparer, _textComparer);
         const std::uint32_t dictionary =

@@ -3,6 +3,19 @@
 
 namespace Services {
 
+namespace {
+
+// A file keeps each pocket amount as the nearest float.
+Data::Pocket::ItemMap AsStored(const Data::Pocket::ItemMap& items) {
+    Data::Pocket::ItemMap stored;
+    for (const auto& [id, amount] : items) {
+        stored.TryAdd(id, static_cast<float>(amount));
+    }
+    return stored;
+}
+
+}  // namespace
+
 ISaveStorage::LoadResult MemorySaveStorage::Load() {
     LoadResult result;
     if (_failNextLoad) {
@@ -32,10 +45,13 @@ bool MemorySaveStorage::Store(const Entities::GlobalSave& save) {
 std::unique_ptr<Entities::GlobalSave> MemorySaveStorage::CopyStoredMembers(
     const Entities::GlobalSave& save) {
     auto copy = std::make_unique<Entities::GlobalSave>();
-    copy->PlayerPocket.Restore(save.PlayerPocket.Items());
+    copy->PlayerPocket.Restore(AsStored(save.PlayerPocket.Items()));
     for (const auto& [id, planet] : save.Planets) {
         auto planetCopy = std::make_unique<Entities::Planet>();
-        planetCopy->RestoreStoredMembers(planet->GetStoredMembers());
+        Entities::Planet::StoredMembers stored = planet->GetStoredMembers();
+        stored.PlanetPocket = AsStored(stored.PlanetPocket);
+        stored.SpaceShipPocket = AsStored(stored.SpaceShipPocket);
+        planetCopy->RestoreStoredMembers(std::move(stored));
         copy->Planets.TryAdd(id, std::move(planetCopy));
     }
     copy->UnlockedAbilities = save.UnlockedAbilities;
@@ -44,7 +60,9 @@ std::unique_ptr<Entities::GlobalSave> MemorySaveStorage::CopyStoredMembers(
                                 std::vector<std::unique_ptr<Entities::Bench>>& into) {
         for (const auto& bench : benches) {
             auto benchCopy = std::make_unique<Entities::Bench>(bench->BenchId(), bench->Id());
-            benchCopy->RestoreStoredMembers(bench->GetStoredMembers());
+            Entities::Bench::StoredMembers stored = bench->GetStoredMembers();
+            stored.FrozenResources = AsStored(stored.FrozenResources);
+            benchCopy->RestoreStoredMembers(std::move(stored));
             into.push_back(std::move(benchCopy));
         }
     };

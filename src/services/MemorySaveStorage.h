@@ -14,7 +14,8 @@ public:
     LoadResult Load() override;
     bool Store(const Entities::GlobalSave& save) override;
 
-    // A copy of every stored member of `save` (what a write and a read give back).
+    // A copy of every stored member of `save` (what a write and a read give back: pocket
+    // amounts as their nearest floats).
     static std::unique_ptr<Entities::GlobalSave> CopyStoredMembers(
         const Entities::GlobalSave& save);
 

@@ -60,16 +60,16 @@ void PlayerPocketService::AddResource(const std::string& id, float value) {
     OnResourceAdded.Raise(id, value);
 }
 
-float PlayerPocketService::GetResource(const std::string& id) const {
+double PlayerPocketService::GetResource(const std::string& id) const {
     const Data::Pocket* pocket = PlayerPocket();
-    return pocket != nullptr ? pocket->GetResourceValue(id) : 0.0f;
+    return pocket != nullptr ? pocket->GetResourceValue(id) : 0.0;
 }
 
 bool PlayerPocketService::CanBuy(const Data::ResourceDemand& demand) const {
     if (PlayerPocket() == nullptr) {
         return false;
     }
-    return GetResource(demand.Id) >= static_cast<float>(demand.Value);
+    return GetResource(demand.Id) >= static_cast<double>(demand.Value);
 }
 
 bool PlayerPocketService::CanBuy(const DemandList& demands) const {
@@ -112,7 +112,7 @@ bool PlayerPocketService::TryBuy(const DemandList* demands) {
 
 void PlayerPocketService::SpendResource(const std::string& id, std::int32_t value) {
     if (Data::Pocket* pocket = PlayerPocket()) {
-        pocket->AddResource(id, -static_cast<float>(value));
+        pocket->AddResource(id, -static_cast<double>(value));
     }
 }
 
@@ -149,7 +149,7 @@ void PlayerPocketService::RebuildResourceContainers(Settings::ResourceType type)
     counts.clear();
     const Data::Pocket* pocket = PlayerPocket();
     for (ListedId& listed : IdList(type)) {
-        const float amount = pocket != nullptr ? AmountOf(*pocket, listed) : 0.0f;
+        const double amount = pocket != nullptr ? AmountOf(*pocket, listed) : 0.0;
         counts.push_back(Data::ResourceDemand{listed.Id, Data::FloorToIntSaturated(amount)});
     }
     OnResourcesUpdated.Raise(type);
@@ -199,7 +199,7 @@ std::size_t PlayerPocketService::List(Settings::ResourceType type, const std::st
     return ids.size() - 1;
 }
 
-float PlayerPocketService::AmountOf(const Data::Pocket& pocket, ListedId& listed) {
+double PlayerPocketService::AmountOf(const Data::Pocket& pocket, ListedId& listed) {
     const Data::Pocket::ItemMap& items = pocket.Items();
     if (listed.PocketIndex < items.size()) {
         const auto& entry = *(items.begin() + static_cast<std::ptrdiff_t>(listed.PocketIndex));
@@ -210,7 +210,7 @@ float PlayerPocketService::AmountOf(const Data::Pocket& pocket, ListedId& listed
     // The pocket was emptied or replaced since: find the id again.
     const auto found = items.find(listed.Id);
     if (found == items.end()) {
-        return 0.0f;
+        return 0.0;
     }
     listed.PocketIndex = static_cast<std::size_t>(found - items.begin());
     return found->second;

@@ -45,7 +45,7 @@ public:
     // Credits the player (any sign); the type's list is rebuilt and OnResourcesUpdated raised
     // first, then OnResourceAdded(id, value) with `value` as passed.
     void AddResource(const std::string& id, float value);
-    float GetResource(const std::string& id) const;  // 0 when absent
+    double GetResource(const std::string& id) const;  // 0 when absent
 
     // True when the holding (exact, fractional) is at least the demand's count.
     bool CanBuy(const Data::ResourceDemand& demand) const;
@@ -88,7 +88,7 @@ private:
     // Files `id` under `type` once, in first-seen order; its position in the type's list.
     std::size_t List(Settings::ResourceType type, const std::string& id);
     DemandList& CountList(Settings::ResourceType type);
-    static float AmountOf(const Data::Pocket& pocket, ListedId& listed);
+    static double AmountOf(const Data::Pocket& pocket, ListedId& listed);
 
     const Core::OrderedMap<std::string, Settings::Resource>& _resourcesConfig;
     std::unordered_map<std::string, Settings::ResourceType> _typeById;  // from the catalogue

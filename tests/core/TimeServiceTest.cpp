@@ -168,7 +168,8 @@ TEST_F(TimeServiceTest, CatchUpIsCappedByMaxInactiveMinutes) {
         ASSERT_EQ(planet.passes.size(), 1u);  // no boosts: one pass for the whole span
         EXPECT_FLOAT_EQ(planet.passes[0].seconds, c.caughtUp);
         EXPECT_FALSE(localClock.IsCatchUpPending());
-        EXPECT_EQ(localClock.CurrentTime(), T0);  // the next tick moves it on
+        // The clock stands at the present second, not at the stored time plus the span.
+        EXPECT_EQ(localClock.CurrentTime(), T0 + c.absent);
         localUpdates.Update();
         EXPECT_EQ(localClock.CurrentTime(), T0 + c.absent);
         EXPECT_FLOAT_EQ(planet.passes.back().seconds, frame.delta);
@@ -187,11 +188,12 @@ TEST_F(TimeServiceTest, ABoostThatEndedDuringTheAbsenceCountsOnlyBeforeItsEnd) {
     EXPECT_EQ(planet.passes[0].active, (std::array<bool, 3>{true, false, true}));
     EXPECT_FLOAT_EQ(planet.passes[1].seconds, 300.0f);
     EXPECT_EQ(planet.passes[1].active, (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(boosts.recomputedAt, (std::vector<std::int64_t>{T0 + 99, T0 + 399}));
-
-    updates.Update();  // the next tick: now, recomputed for now
+    // Then for the present second, where the clock now stands.
+    EXPECT_EQ(boosts.recomputedAt, (std::vector<std::int64_t>{T0 + 99, T0 + 399, T0 + 400}));
     EXPECT_EQ(clock.CurrentTime(), T0 + 400);
-    EXPECT_EQ(boosts.recomputedAt.back(), T0 + 400);
+
+    updates.Update();  // the same second: nothing to recompute
+    EXPECT_EQ(boosts.recomputedAt.size(), 3u);
     EXPECT_EQ(planet.passes.back().active, (std::array<bool, 3>{false, false, false}));
 }
 

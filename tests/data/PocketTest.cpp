@@ -1,5 +1,5 @@
-// Pocket: entries appear at their first credit, whatever its sign, keep that order, and each
-// credit is announced after it is applied.
+// Pocket: entries appear at their first credit, whatever its sign, keep that order, each
+// credit is announced after it is applied, and a large holding still takes small credits.
 #include "data/Pocket.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,26 @@ TEST(Pocket, AnnouncesEachCreditAfterApplyingIt) {
 
     EXPECT_EQ(heard, (std::vector<std::string>{"Wood=2.000000", "Wood=2.500000"}));
     EXPECT_TRUE(pocket.Items().empty());
+}
+
+// A frame's mining at the first level, a small delivery and a bench's product, each credited
+// many times onto holdings around and far past where a float stops counting them.
+TEST(Pocket, ALargeHoldingGrowsByEverySmallCredit) {
+    constexpr int CREDITS = 600;
+    const double holdings[] = {0.0, 65536.0 + 0.5, 16777216.0, 23.6e6, 2147483648.0};
+    const float credits[] = {0.25f / 60.0f, 0.9f, 1.0f};
+    for (const double holding : holdings) {
+        for (const float credit : credits) {
+            SCOPED_TRACE(testing::Message() << holding << " + " << CREDITS << " x " << credit);
+            Pocket pocket;
+            pocket.AddResource("Coal", holding);
+            for (int i = 0; i < CREDITS; ++i) {
+                pocket.AddResource("Coal", credit);
+            }
+            const double grown = static_cast<double>(pocket.GetResourceValue("Coal")) - holding;
+            EXPECT_NEAR(grown, CREDITS * static_cast<double>(credit), 1e-4);
+        }
+    }
 }
 
 }  // namespace

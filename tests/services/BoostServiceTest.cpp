@@ -82,6 +82,23 @@ TEST_F(BoostServiceTest, FactorsReadTheirValuesOnlyWhileActive) {
               (std::vector<BoostType>{BoostType::MiningSpeedBoost, BoostType::CraftBoost}));
 }
 
+// An end time of 0 is a boost never bought, even for a wall clock before 1970; a boost bought
+// at such a clock still runs its time.
+TEST_F(BoostServiceTest, ABoostNeverBoughtIsInactiveAtEveryClockTime) {
+    for (const std::int64_t time :
+         {std::int64_t{-1'000'000}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, T0}) {
+        SCOPED_TRACE(time);
+        for (BoostType type :
+             {BoostType::MiningSpeedBoost, BoostType::PlanetBoost, BoostType::CraftBoost}) {
+            EXPECT_FALSE(world.boosts.IsActive(type, time)) << Settings::ToName(type);
+        }
+        world.boosts.CalculateActiveBoosts(time);
+        EXPECT_TRUE(world.boosts.ActiveBoosts().empty());
+    }
+    world.Save().Boosts[0] = -1'000'000 + 3599;
+    EXPECT_TRUE(world.boosts.IsActive(BoostType::MiningSpeedBoost, -1'000'000));
+}
+
 TEST_F(BoostServiceTest, TheSoftBoostGrantsFiftyThousandAtOnceAndIsNeverTimed) {
     world.boosts.ActivateBoost(BoostType::SoftBoost, 0);
 

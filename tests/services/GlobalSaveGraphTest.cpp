@@ -137,6 +137,27 @@ TEST(GlobalSaveGraph, EveryStoredMemberRoundTripsBitForBit) {
     }
 }
 
+// Amounts kept finer than a float in memory reach the file as the nearest float, which reads
+// back as it was written.
+TEST(GlobalSaveGraph, WritesEachPocketAmountAsTheNearestFloat) {
+    const double amounts[] = {16777217.0, 23.6e6 + 0.3, 0.1, 1e40, -3.0000001};
+    auto record = Entities::GlobalSave::CreateNewGame();
+    Data::Pocket::ItemMap items;
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        items.TryAdd("Ore " + std::to_string(i), amounts[i]);
+    }
+    record->PlayerPocket.Restore(std::move(items));
+
+    const GlobalSaveGraph::ReadResult read =
+        GlobalSaveGraph().Read(GlobalSaveGraph().Write(*record));
+    ASSERT_NE(read.Save, nullptr) << read.Error;
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        SCOPED_TRACE(amounts[i]);
+        const double stored = read.Save->PlayerPocket.GetResourceValue("Ore " + std::to_string(i));
+        EXPECT_EQ(stored, static_cast<double>(static_cast<float>(amounts[i])));
+    }
+}
+
 TEST(GlobalSaveGraph, WritesTheGamesLibraryNameAndTheDotNetShapes) {
     const NrbfGraph graph = GlobalSaveGraph().ToGraph(*InteropTest::PlayedRecord());
     ASSERT_EQ(graph.libraries.size(), 1u);
