@@ -11,6 +11,7 @@
 #include "app/Paths.h"
 #include "core/StderrLogSink.h"
 #include "core/SystemClock.h"
+#include "engine/DataFolderLock.h"
 #include "engine/sdl/SdlLoop.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlTextRasterizer.h"
@@ -98,6 +99,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbital-haul: cannot use the data folder %s: %s\n",
                      options.dataDir.c_str(), folderError.message().c_str());
         return 1;
+    }
+    // Held until the process ends: a second copy on this folder would overwrite our save.
+    const Engine::DataFolderLock lock(options.dataDir);
+    if (lock.GetState() == Engine::DataFolderLock::State::Taken) {
+        std::fprintf(stderr, "orbital-haul: %s; close it first\n", lock.Error().c_str());
+        return 1;
+    }
+    if (lock.GetState() == Engine::DataFolderLock::State::Failed) {
+        std::fprintf(stderr, "orbital-haul: warning: %s; a second copy would not be kept out\n",
+                     lock.Error().c_str());
     }
     try {
         return line->headless ? RunHeadless(*line, options) : RunWindow(options);

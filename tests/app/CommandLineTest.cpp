@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/DataFolderLock.h"
 #include "engine/TempFolder.h"
 
 namespace {
@@ -113,6 +115,26 @@ TEST_F(Executable, ABrokenConfigurationStopsTheStartWithTheLoadersMessage) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("the configuration is broken: MainGameConfig"), std::string::npos)
         << run.output;
+}
+
+TEST_F(Executable, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    const Engine::DataFolderLock first(data);  // the first copy, still running
+    ASSERT_EQ(first.GetState(), Engine::DataFolderLock::State::Held) << first.Error();
+    const std::string script = Script("frames 2\nquit\n").string();
+    for (const std::string& mode : {"--headless --script " + script + " ", std::string()}) {
+        SCOPED_TRACE(mode.empty() ? "window" : "runner");
+        const GameRun run = RunGame(mode + Flags());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "orbital-haul: another copy of the game is using the data folder " +
+                                  data.string() + "; close it first\n");
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            files.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(files, std::vector<std::string>{Engine::DataFolderLock::FILE_NAME});
+    }
 }
 
 TEST_F(Executable, HelpListsTheFlagsAndTheScriptCommands) {
