@@ -8,9 +8,36 @@
 #include <cmath>
 #include <cstring>
 
+#if OH_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace Engine {
 
 namespace {
+
+#if OH_HAVE_ALSA
+// Without a sound card ALSA's library prints a handful of lines of its own while SDL looks for
+// a device; the backend's one line says what matters.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Keeps the audio libraries' own error lines off stderr while the device is opened.
+class QuietAudioLibraries {
+public:
+    QuietAudioLibraries() {
+#if OH_HAVE_ALSA
+        snd_lib_error_set_handler(QuietAlsaError);
+#endif
+    }
+    ~QuietAudioLibraries() {
+#if OH_HAVE_ALSA
+        snd_lib_error_set_handler(nullptr);  // ALSA's own handler again
+#endif
+    }
+    QuietAudioLibraries(const QuietAudioLibraries&) = delete;
+    QuietAudioLibraries& operator=(const QuietAudioLibraries&) = delete;
+};
 
 constexpr int FREQUENCY = 44100;
 constexpr int CHUNK_FRAMES = 1024;  // ~23 ms of latency, small enough for taps
@@ -25,6 +52,7 @@ int ToMixVolume(float gain) {
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend(LogLine log) {
+    const QuietAudioLibraries quiet;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             log(std::string("Audio: no sound device (") + SDL_GetError() +
