@@ -204,6 +204,20 @@ void Sound(Canvas& c) {
     }
 }
 
+void Gear(Canvas& c) {
+    // The settings: a steel gear of eight teeth with a hole through its hub.
+    constexpr int TEETH = 8;
+    Shape gear = Shape::Circle(50, 50, 29);
+    for (int i = 0; i < TEETH; ++i) {
+        const float a = 2.0f * ArtMath::PI * static_cast<float>(i) / TEETH;
+        gear = gear.Union(Shape::Capsule(50 + 26 * std::cos(a), 50 + 26 * std::sin(a),
+                                         50 + 37 * std::cos(a), 50 + 37 * std::sin(a), 7.5f));
+    }
+    IconStyle::Body(c, gear.Cut(Shape::Circle(50, 50, 12)), Colour::Hex(0xb8c4dc),
+                    {2.6f, true, true, 3.0f});
+    c.Fill(Shape::Ring(50, 50, 18, 3.0f), Paint(Colour::Hex(0x8a96b4)));
+}
+
 void Pointer(Canvas& c) {
     // A gloved hand pointing up: the tutorial's finger.
     const Colour glove = Colour::Hex(0xfff4e8);
@@ -247,6 +261,7 @@ std::vector<SpriteRecipe> UiArt::Recipes(int iconSize) {
                                                                {"ui_lock", Lock},
                                                                {"ui_tick", Tick},
                                                                {"ui_sound", Sound},
+                                                               {"ui_gear", Gear},
                                                                {"ui_pointer", Pointer}};
     for (const auto& [name, draw] : icons) {
         r.push_back(SpriteRecipe::Painted(name, draw, iconSize, iconSize, 100.0f));

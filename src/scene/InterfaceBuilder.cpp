@@ -200,6 +200,7 @@ void InterfaceBuilder::BuildWindows(Interface& ui, Views::MainViewsContainer::Pa
     views.recipesWindow = &RecipesWindowBuilder(_kit).Build(*ui.windows);
     views.taskWindow = &TaskWindowBuilder(_kit).Build(*ui.windows);
     views.soundsWindow = &SoundsWindowBuilder(_kit).Build(*ui.windows);
+    SoundsWindowBuilder(_kit).BuildGear(*ui.settings);
     views.awayWindow = &AwayWindowBuilder(_kit).Build(*ui.windows);
 }
 

@@ -32,7 +32,7 @@ public:
     static inline const std::string Plasmagun = "Plasmagun";
     static inline const std::string Mutant = "Mutant";
 
-    // Every id above, in declaration order (the add-resources button walks them).
+    // Every id above, in declaration order (the catalogue must hold each one).
     static const std::vector<std::string>& AllIds();
 
     // Display names of the upgrade rows: "Mining Rate", "Ship Speed", "Cargo".
