@@ -15,6 +15,9 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
     _saves = std::make_unique<Services::PlayerSavesService>(env.saveStorage, env.log);
     env.log.Debug("Created PlayerSavesService");
     _settings = std::make_unique<Settings::SettingsService>(env.assets);
+    for (const std::string& warning : _settings->Warnings()) {
+        env.log.Warning("{}", warning);
+    }
     env.log.Debug("Created SettingsService");
     _pocket = std::make_unique<Services::PlayerPocketService>(*_settings, *_saves);
     env.log.Debug("Created PlayerPocketService");

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 #include "settings/BoostType.h"
 #include "settings/ConfigError.h"
@@ -16,6 +17,8 @@ namespace Settings {
 
 namespace {
 
+// A planet's AbilityId when no research adds it.
+constexpr int32_t NO_ABILITY = -1;
 // The tutorial window shows steps 0 to 5; the steps left with a reward show a reward text.
 constexpr int32_t LAST_SHOWN_TUTORIAL_STEP = 5;
 constexpr int32_t REWARDED_TUTORIAL_STEPS[] = {1, 2, 3, 5};
@@ -24,6 +27,17 @@ constexpr std::size_t MAX_RECIPE_DEMANDS = 3;
 constexpr std::size_t MAX_PLANET_RESOURCES = 3;
 // The offline cap is multiplied by 60 into a 32-bit count of seconds.
 constexpr int32_t MAX_INACTIVE_MINUTES_LIMIT = std::numeric_limits<int32_t>::max() / 60;
+// A planet id names its two pictures and its place in the world: the sprite table holds a
+// pair for every id up to the largest, and planet n sits n golden-angle steps round the
+// main ship. Ten thousand ids keep that table small and every angle exact to an eighth of a
+// degree, far beyond what a phone could show.
+constexpr int32_t MAX_PLANET_ID = 9999;
+// A ship's one-way trip, in world units. Below one unit the trip is shorter than the cargo
+// ship itself and a tiny distance divides the ship's progress into infinity; above ten
+// thousand the planet would be placed where single-precision positions jitter on screen
+// (and a first-level ship takes five hours a trip).
+constexpr float MIN_PLANET_DISTANCE = 1.0f;
+constexpr float MAX_PLANET_DISTANCE = 10000.0f;
 
 int32_t IntAtLeast(const ConfigNode& node, int32_t minimum) {
     const int32_t value = node.Int();
@@ -39,6 +53,24 @@ float FloatAtLeast(const ConfigNode& node, float minimum) {
         node.Fail(fmt::format("must be at least {}, found {}", minimum, value));
     }
     return value;
+}
+
+float FloatWithin(const ConfigNode& node, float minimum, float maximum) {
+    const float value = node.Float();
+    if (!(value >= minimum && value <= maximum)) {
+        node.Fail(fmt::format("must be from {} to {}, found {}", minimum, maximum, value));
+    }
+    return value;
+}
+
+// A later entry with an id already listed replaces the earlier one (what the game reads);
+// the author is told, as it is most often a slip.
+void NoteReplaced(std::vector<std::string>& warnings, const ConfigNode& node, std::string_view kind,
+                  int32_t id, const std::string& firstAt) {
+    warnings.push_back(
+        fmt::format("{}: {}.Id: {} id {} is listed again (first at {}); the "
+                    "later entry replaces the earlier one",
+                    node.Asset(), node.Path(), kind, id, firstAt));
 }
 
 float FloatAbove(const ConfigNode& node, float minimum) {
@@ -90,7 +122,8 @@ ResourcesList SettingsReader::ReadResourcesList(const ConfigNode& root) {
     return result;
 }
 
-std::vector<SingleTutorialSettings> SettingsReader::ReadTutorialSteps(const ConfigNode& root) {
+std::vector<SingleTutorialSettings> SettingsReader::ReadTutorialSteps(
+    const ConfigNode& root, std::vector<std::string>& warnings) {
     root.ExpectObject({"_tutorialSteps"});
     const ConfigNode list = root.Field("_tutorialSteps");
     std::vector<SingleTutorialSettings> steps;
@@ -104,6 +137,9 @@ std::vector<SingleTutorialSettings> SettingsReader::ReadTutorialSteps(const Conf
         step.SecondText = step.HasSecondText ? node.StringField("SecondText")
                                              : node.StringField("SecondText", "");
         step.RewardText = node.StringField("RewardText", "");
+        if (const std::string* earlier = seenAt.TryGet(step.Id)) {
+            NoteReplaced(warnings, node, "step", step.Id, *earlier);
+        }
         seenAt.Set(step.Id, node.Path());
         steps.push_back(std::move(step));
     }
@@ -131,11 +167,24 @@ std::vector<PlanetSettings> SettingsReader::ReadPlanets(const ConfigNode& root,
                                                         const Catalogue& resources) {
     root.ExpectObject({"PlanetsList"});
     std::vector<PlanetSettings> planets;
+    // A second planet with an id would take the first one's view and place in the save.
+    Core::OrderedMap<int32_t, std::string> seenAt;
     for (const ConfigNode& node : root.Field("PlanetsList").Items()) {
         node.ExpectObject({"Id", "Resources", "PlanetIcon", "PriceMultiplier", "UnlockPrice",
                            "Distance", "AvailableOnStart", "AbilityId"});
         PlanetSettings planet;
-        planet.Id = node.IntField("Id");
+        const ConfigNode id = node.Field("Id");
+        planet.Id = IntAtLeast(id, 0);
+        if (planet.Id > MAX_PLANET_ID) {
+            id.Fail(
+                fmt::format("must be at most {} (planet ids name the planet's pictures and "
+                            "place in the world), found {}",
+                            MAX_PLANET_ID, planet.Id));
+        }
+        if (const std::string* first = seenAt.TryGet(planet.Id)) {
+            id.Fail(fmt::format("duplicate planet id {} (first at {})", planet.Id, *first));
+        }
+        seenAt.Set(planet.Id, node.Path());
         const ConfigNode list = node.Field("Resources");
         for (const ConfigNode& item : list.Items()) {
             item.ExpectObject({"Id", "Weight"});
@@ -158,9 +207,10 @@ std::vector<PlanetSettings> SettingsReader::ReadPlanets(const ConfigNode& root,
         planet.PlanetIcon = node.StringField("PlanetIcon");
         planet.PriceMultiplier = FloatAbove(node.Field("PriceMultiplier"), 0.0f);
         planet.UnlockPrice = IntAtLeast(node.Field("UnlockPrice"), 0);
-        planet.Distance = FloatAbove(node.Field("Distance"), 0.0f);
+        planet.Distance =
+            FloatWithin(node.Field("Distance"), MIN_PLANET_DISTANCE, MAX_PLANET_DISTANCE);
         planet.AvailableOnStart = node.BoolField("AvailableOnStart", false);
-        planet.AbilityId = node.IntField("AbilityId", -1);
+        planet.AbilityId = node.IntField("AbilityId", NO_ABILITY);
         planets.push_back(std::move(planet));
     }
     return planets;
@@ -206,21 +256,45 @@ std::vector<Ability> SettingsReader::ReadAbilities(const ConfigNode& root,
                 linkLists[i].Items()[k].Fail(
                     fmt::format("links to ability {}, which is not in the tree", links[k]));
             }
+            if (links[k] == abilities[i].Id) {
+                linkLists[i].Items()[k].Fail(
+                    fmt::format("ability {} links to itself", abilities[i].Id));
+            }
         }
     }
     return abilities;
 }
 
+void SettingsReader::CheckPlanetAbilities(const ConfigNode& planetsRoot,
+                                          const std::vector<PlanetSettings>& planets,
+                                          const AbilitiesTree& abilities) {
+    const std::vector<ConfigNode> nodes = planetsRoot.Field("PlanetsList").Items();
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        const int32_t id = planets[i].AbilityId;
+        if (id != NO_ABILITY && abilities.FindAbility(id) == nullptr) {
+            nodes[i]
+                .Field("AbilityId")
+                .Fail(fmt::format("names ability {}, which is not in the tree (-1 for none)", id));
+        }
+    }
+}
+
 std::pair<std::vector<RecipeSettings>, std::vector<RecipeSettings>> SettingsReader::ReadRecipes(
-    const ConfigNode& root, const Catalogue& resources) {
+    const ConfigNode& root, const Catalogue& resources, std::vector<std::string>& warnings) {
     root.ExpectObject({"FirstBenchRecipes", "SecondBenchRecipes"});
     auto readList = [&](const ConfigNode& list) {
         std::vector<RecipeSettings> recipes;
+        Core::OrderedMap<int32_t, std::string> seenAt;
         for (const ConfigNode& node : list.Items()) {
             node.ExpectObject(
                 {"Id", "ResultResourceId", "Weight", "Time", "Demands", "RecipePrice"});
             RecipeSettings recipe;
             recipe.Id = IntAtLeast(node.Field("Id"), 0);
+            if (const std::string* first = seenAt.TryGet(recipe.Id)) {
+                NoteReplaced(warnings, node, "recipe", recipe.Id, *first);
+            } else {
+                seenAt.Set(recipe.Id, node.Path());
+            }
             recipe.ResultResourceId = ReadResourceId(node.Field("ResultResourceId"), resources);
             recipe.Weight = node.IntField("Weight");
             if (const auto time = node.OptionalField("Time")) {
@@ -243,23 +317,35 @@ std::pair<std::vector<RecipeSettings>, std::vector<RecipeSettings>> SettingsRead
     return {readList(root.Field("FirstBenchRecipes")), readList(root.Field("SecondBenchRecipes"))};
 }
 
-std::vector<TaskBranchSettings> SettingsReader::ReadTaskBranches(const ConfigNode& root,
-                                                                 const Catalogue& resources,
-                                                                 const AbilitiesTree& abilities) {
+std::vector<TaskBranchSettings> SettingsReader::ReadTaskBranches(
+    const ConfigNode& root, const Catalogue& resources, const AbilitiesTree& abilities,
+    std::vector<std::string>& warnings) {
     root.ExpectObject({"TaskBranchSettingsList"});
     const ConfigNode list = root.Field("TaskBranchSettingsList");
     std::vector<TaskBranchSettings> branches;
     bool hasFirstBranch = false;
+    Core::OrderedMap<int32_t, std::string> branchSeenAt;
     for (const ConfigNode& node : list.Items()) {
         node.ExpectObject(
             {"Id", "IsOpen", "BranchIdOpenCondition", "TaskIdOpenCondition", "Tasks"});
         const int32_t id = node.IntField("Id");
+        if (const std::string* first = branchSeenAt.TryGet(id)) {
+            NoteReplaced(warnings, node, "branch", id, *first);
+        } else {
+            branchSeenAt.Set(id, node.Path());
+        }
         const bool isOpen = node.BoolField("IsOpen", false);
         const int32_t branchCondition = node.IntField("BranchIdOpenCondition");
         const int32_t taskCondition = node.IntField("TaskIdOpenCondition");
         std::vector<TaskSettings> tasks;
+        Core::OrderedMap<int32_t, std::string> taskSeenAt;
         for (const ConfigNode& item : node.Field("Tasks").Items()) {
             tasks.push_back(ReadTask(item, resources, abilities));
+            if (const std::string* first = taskSeenAt.TryGet(tasks.back().Id)) {
+                NoteReplaced(warnings, item, "task", tasks.back().Id, *first);
+            } else {
+                taskSeenAt.Set(tasks.back().Id, item.Path());
+            }
         }
         hasFirstBranch = hasFirstBranch || id == 0;
         branches.emplace_back(id, isOpen, branchCondition, taskCondition, std::move(tasks));

@@ -13,6 +13,7 @@
 
 #include "settings/ConfigError.h"
 #include "settings/ConfigNode.h"
+#include "settings/ConfigTextScan.h"
 #include "settings/FolderAssetSource.h"
 #include "settings/SettingsReader.h"
 
@@ -33,31 +34,19 @@ ParsedAsset ParseAsset(const IAssetSource& assets, const std::string& name) {
         throw ConfigError(name, "", "missing file " + assets.Describe(name));
     }
     // The library keeps the last of two equal keys silently; an author's copy-and-paste slip
-    // would then go unnoticed, so a repeated key is refused.
-    std::vector<std::vector<std::string>> keys;  // the keys seen, per open object
-    std::string repeated;
-    const nlohmann::json::parser_callback_t checkKeys =
-        [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-            if (event == nlohmann::json::parse_event_t::object_start) {
-                keys.emplace_back();
-            } else if (event == nlohmann::json::parse_event_t::object_end) {
-                keys.pop_back();
-            } else if (event == nlohmann::json::parse_event_t::key && repeated.empty()) {
-                const std::string& key = parsed.get_ref<const std::string&>();
-                std::vector<std::string>& seen = keys.back();
-                if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
-                    repeated = key;
-                }
-                seen.push_back(key);
-            }
-            return true;
-        };
+    // would then go unnoticed, so a repeated key is refused. A number beyond double range is
+    // named with its field here, as the parser names only its column.
+    const ConfigTextScan scan(*text);
+    if (const auto& overflow = scan.NumberOverflow()) {
+        throw ConfigError(name, overflow->path,
+                          fmt::format("{} is beyond the double-precision range", overflow->text));
+    }
     try {
-        ParsedAsset parsed{name, nlohmann::json::parse(*text, checkKeys)};
-        if (!repeated.empty()) {
+        ParsedAsset parsed{name, nlohmann::json::parse(*text)};
+        if (const auto& repeated = scan.RepeatedKey()) {
             throw ConfigError(name, "",
                               fmt::format("the key \"{}\" appears twice in one object in {}",
-                                          repeated, assets.Describe(name)));
+                                          repeated->text, assets.Describe(name)));
         }
         return parsed;
     } catch (const nlohmann::json::parse_error& error) {
@@ -112,34 +101,35 @@ void SettingsService::Load(const IAssetSource& assets) {
     // 2. Tutorial texts.
     {
         const ParsedAsset asset = ParseAsset(assets, "TutorialConfig");
-        _tutorialConfig = TutorialSettings(SettingsReader::ReadTutorialSteps(asset.Root()));
+        _tutorialConfig =
+            TutorialSettings(SettingsReader::ReadTutorialSteps(asset.Root(), _warnings));
         _tutorialConfig.Init();
     }
     // 3. Planets, whose ship order needs the catalogue weights.
-    {
-        const ParsedAsset asset = ParseAsset(assets, "PlanetsConfig");
-        _planets = Settings::Planets(SettingsReader::ReadPlanets(asset.Root(), _gameResources));
-        _planets.Init(_gameResources);
-    }
-    // 4. The ability tree.
+    const ParsedAsset planetsAsset = ParseAsset(assets, "PlanetsConfig");
+    _planets = Settings::Planets(SettingsReader::ReadPlanets(planetsAsset.Root(), _gameResources));
+    _planets.Init(_gameResources);
+    // 4. The ability tree, then the abilities that add planets.
     {
         const ParsedAsset asset = ParseAsset(assets, "AbilitiesTree");
         _abilitiesTree =
             Settings::AbilitiesTree(SettingsReader::ReadAbilities(asset.Root(), _gameResources));
         _abilitiesTree.Init();
     }
+    SettingsReader::CheckPlanetAbilities(planetsAsset.Root(), _planets.PlanetsList(),
+                                         _abilitiesTree);
     // 5. Recipes of both bench kinds.
     {
         const ParsedAsset asset = ParseAsset(assets, "RecipeList");
-        auto [first, second] = SettingsReader::ReadRecipes(asset.Root(), _gameResources);
+        auto [first, second] = SettingsReader::ReadRecipes(asset.Root(), _gameResources, _warnings);
         _recipes = RecipeList(std::move(first), std::move(second));
         _recipes.Init();
     }
     // 6. Task branches, whose texts name abilities.
     {
         const ParsedAsset asset = ParseAsset(assets, "TasksConfig");
-        _tasksConfig = MainTasksSettings(
-            SettingsReader::ReadTaskBranches(asset.Root(), _gameResources, _abilitiesTree));
+        _tasksConfig = MainTasksSettings(SettingsReader::ReadTaskBranches(
+            asset.Root(), _gameResources, _abilitiesTree, _warnings));
         _tasksConfig.Init();
     }
     // 7. Global numbers.

@@ -49,6 +49,10 @@ public:
     const MainGameSettings& MainGameConfig() const { return _mainGameConfig; }
     const Settings::BoostsSettings& BoostsSettings() const { return _boostsSettings; }
 
+    // A line for each entry that a later one with the same id replaced (recipes, tasks,
+    // branches, tutorial steps), "<asset>: <field>: <what happened>"; the game logs them.
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+
 private:
     void Load(const IAssetSource& assets);
 
@@ -60,6 +64,7 @@ private:
     MainTasksSettings _tasksConfig;
     MainGameSettings _mainGameConfig;
     Settings::BoostsSettings _boostsSettings;
+    std::vector<std::string> _warnings;
 };
 
 }  // namespace Settings

@@ -61,6 +61,8 @@ TEST_F(AbilityServiceTest, ResearchSpendsThePriceThenAnnouncesItInOrder) {
 TEST_F(AbilityServiceTest, TheMultipliersChangeOnlyAfterTheAnnouncements) {
     Settings::MemoryAssetSource assets = EconomyTest::FixtureAssets();
     assets.Set("AbilitiesTree", R"({"Abilities": [
+        {"Id": 1, "Name": "Deep Scanner", "Description": "", "Sprite": "ability_deep_scanner",
+         "Price": []},
         {"Id": 6, "Name": "Workshop", "Description": "", "Sprite": "ability_workshop", "Price": []},
         {"Id": 9, "Name": "Drills", "Description": "", "Sprite": "ability_drills", "Price": []}]})");
     EconomyWorld other(assets);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/ConfigError.h"
 #include "settings/FolderAssetSource.h"
@@ -41,6 +42,18 @@ std::function<void(MemoryAssetSource&)> Replace(std::string asset, std::string t
     };
 }
 
+// Rewrites the first `from` in one asset's text: for what a parsed value cannot hold.
+std::function<void(MemoryAssetSource&)> Rewrite(std::string asset, std::string from,
+                                                std::string to) {
+    return [asset = std::move(asset), from = std::move(from),
+            to = std::move(to)](MemoryAssetSource& assets) {
+        std::string text = *assets.ReadText(asset);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        assets.Set(asset, text.replace(at, from.size(), to));
+    };
+}
+
 json& Task(json& tasks, int branch, int task) {
     return tasks["TaskBranchSettingsList"][branch]["Tasks"][task];
 }
@@ -61,6 +74,17 @@ TEST(SettingsErrors, EachBrokenFileIsNamedWithItsFieldAndProblem) {
          "memory:MainGameConfig"},
         {"not an object", Replace("ResourcesList", "[]"),
          "ResourcesList: expected an object, found array"},
+        {"a number beyond double range",
+         Rewrite("PlanetsConfig", "\"Distance\": 15.5", "\"Distance\": 1e999"),
+         "PlanetsConfig: PlanetsList[1].Distance: 1e999 is beyond the double-precision range"},
+        {"a negative number beyond double range",
+         Rewrite("MainGameConfig", "\"AsteroidsCooldown\": 90", "\"AsteroidsCooldown\": -1e999"),
+         "MainGameConfig: AsteroidsCooldown: -1e999 is beyond the double-precision range"},
+        {"a whole-number field beyond double range",
+         Rewrite("PlanetsConfig", "{\"Id\": \"Coal\", \"Weight\": 3}",
+                 "{\"Id\": \"Coal\", \"Weight\": 1e400}"),
+         "PlanetsConfig: PlanetsList[0].Resources[1].Weight: 1e400 is beyond the "
+         "double-precision range"},
         // The schema.
         {"missing required field",
          Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][1].erase("Distance"); }),
@@ -116,7 +140,31 @@ TEST(SettingsErrors, EachBrokenFileIsNamedWithItsFieldAndProblem) {
          "PlanetsConfig: PlanetsList[0].Resources[1].Weight: must be at least 1, found 0"},
         {"planet at distance zero",
          Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][2]["Distance"] = 0; }),
-         "PlanetsConfig: PlanetsList[2].Distance: must be above 0, found 0"},
+         "PlanetsConfig: PlanetsList[2].Distance: must be from 1 to 10000, found 0"},
+        {"planet too far to place",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][2]["Distance"] = 3e38; }),
+         "PlanetsConfig: PlanetsList[2].Distance: must be from 1 to 10000, found 3e+38"},
+        {"planet at a distance too small to divide by",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][0]["Distance"] = 1e-45; }),
+         "PlanetsConfig: PlanetsList[0].Distance: must be from 1 to 10000, found 1e-45"},
+        {"duplicate planet id",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][2]["Id"] = 0; }),
+         "PlanetsConfig: PlanetsList[2].Id: duplicate planet id 0 (first at PlanetsList[0])"},
+        {"planet id that would size the art table",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][1]["Id"] = 10000000; }),
+         "PlanetsConfig: PlanetsList[1].Id: must be at most 9999 (planet ids name the planet's "
+         "pictures and place in the world), found 10000000"},
+        {"planet id at the top of the 32-bit range",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][1]["Id"] = 2147483647; }),
+         "PlanetsConfig: PlanetsList[1].Id: must be at most 9999 (planet ids name the planet's "
+         "pictures and place in the world), found 2147483647"},
+        {"negative planet id",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][1]["Id"] = -3; }),
+         "PlanetsConfig: PlanetsList[1].Id: must be at least 0, found -3"},
+        {"planet opened by a missing ability",
+         Patch("PlanetsConfig", [](json& j) { j["PlanetsList"][2]["AbilityId"] = 42; }),
+         "PlanetsConfig: PlanetsList[2].AbilityId: names ability 42, which is not in the tree "
+         "(-1 for none)"},
         // Abilities.
         {"duplicate ability id",
          Patch("AbilitiesTree", [](json& j) { j["Abilities"][2]["Id"] = 1; }),
@@ -125,6 +173,9 @@ TEST(SettingsErrors, EachBrokenFileIsNamedWithItsFieldAndProblem) {
          Patch("AbilitiesTree", [](json& j) { j["Abilities"][0]["ToAbilities"][1] = 42; }),
          "AbilitiesTree: Abilities[0].ToAbilities[1]: links to ability 42, which is not in the "
          "tree"},
+        {"an ability that links to itself",
+         Patch("AbilitiesTree", [](json& j) { j["Abilities"][1]["ToAbilities"][0] = 6; }),
+         "AbilitiesTree: Abilities[1].ToAbilities[0]: ability 6 links to itself"},
         {"price in a missing resource",
          Patch("AbilitiesTree", [](json& j) { j["Abilities"][1]["Price"][1]["Id"] = "coal"; }),
          "AbilitiesTree: Abilities[1].Price[1].Id: unknown resource id \"coal\" (not in "
@@ -210,10 +261,45 @@ TEST(SettingsErrors, EachBrokenFileIsNamedWithItsFieldAndProblem) {
     }
 }
 
+TEST(SettingsErrors, ALaterEntryWithARepeatedIdReplacesTheEarlierWithAWarning) {
+    struct Case {
+        const char* what;
+        std::function<void(MemoryAssetSource&)> repeatIt;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"recipe", Patch("RecipeList", [](json& j) { j["SecondBenchRecipes"][1]["Id"] = 0; }),
+         "RecipeList: SecondBenchRecipes[1].Id: recipe id 0 is listed again (first at "
+         "SecondBenchRecipes[0]); the later entry replaces the earlier one"},
+        {"task", Patch("TasksConfig", [](json& j) { Task(j, 1, 2)["Id"] = 1; }),
+         "TasksConfig: TaskBranchSettingsList[1].Tasks[2].Id: task id 1 is listed again (first "
+         "at TaskBranchSettingsList[1].Tasks[1]); the later entry replaces the earlier one"},
+        {"branch", Patch("TasksConfig", [](json& j) { j["TaskBranchSettingsList"][1]["Id"] = 0; }),
+         "TasksConfig: TaskBranchSettingsList[1].Id: branch id 0 is listed again (first at "
+         "TaskBranchSettingsList[0]); the later entry replaces the earlier one"},
+        {"tutorial step",
+         Patch("TutorialConfig",
+               [](json& j) {
+                   json copy = j["_tutorialSteps"][2];
+                   j["_tutorialSteps"].push_back(copy);
+               }),
+         "TutorialConfig: _tutorialSteps[6].Id: step id 2 is listed again (first at "
+         "_tutorialSteps[2]); the later entry replaces the earlier one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryAssetSource assets(FolderAssetSource(FIXTURE_DIR), SettingsService::AssetNames());
+        c.repeatIt(assets);
+        const SettingsService settings(assets);
+        EXPECT_EQ(settings.Warnings(), std::vector<std::string>{c.warning});
+    }
+}
+
 TEST(SettingsErrors, TheFixtureItselfLoads) {
     // Every case above breaks this set; it must load as it is for them to mean anything.
     MemoryAssetSource assets(FolderAssetSource(FIXTURE_DIR), SettingsService::AssetNames());
-    EXPECT_NO_THROW(SettingsService{assets});
+    const SettingsService settings(assets);
+    EXPECT_TRUE(settings.Warnings().empty());
 }
 
 TEST(SettingsErrors, AMissingFolderNamesThePathLookedAt) {
