@@ -6,6 +6,7 @@
 // called. Raises may nest (a handler may raise the same event again).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,7 +64,7 @@ private:
     struct Slot {
         std::uint64_t id;
         std::unique_ptr<Handler> handler;
-        bool removed;  // unsubscribed during a raise; freed when the last raise ends
+        bool removed;  // unsubscribed; a slot left during a raise is freed when the last ends
     };
 
     struct State {
@@ -71,28 +72,36 @@ private:
         std::uint64_t lastId = 0;
         int raising = 0;
 
+        std::size_t removedCount = 0;
+
+        // Slots stay in id order, so the slot is found by halving. Outside a raise the
+        // handler is freed at once; the slot itself goes once half the slots are spent, so
+        // that n listeners letting go (a world of many planet views torn down) cost n, not n^2.
         void Remove(std::uint64_t id) {
-            for (Slot& slot : slots) {
-                if (slot.id == id) {
-                    slot.removed = true;
-                }
+            const auto it = std::lower_bound(
+                slots.begin(), slots.end(), id,
+                [](const Slot& slot, std::uint64_t wanted) { return slot.id < wanted; });
+            if (it == slots.end() || it->id != id || it->removed) {
+                return;
             }
+            it->removed = true;
+            ++removedCount;
             if (raising == 0) {
-                Compact();
+                it->handler.reset();
+                if (2 * removedCount > slots.size()) {
+                    Compact();
+                }
             }
         }
 
         void Compact() {
-            std::erase_if(slots, [](const Slot& slot) { return slot.removed; });
+            if (removedCount > 0) {
+                std::erase_if(slots, [](const Slot& slot) { return slot.removed; });
+                removedCount = 0;
+            }
         }
 
-        std::size_t Count() const {
-            std::size_t count = 0;
-            for (const Slot& slot : slots) {
-                count += slot.removed ? 0 : 1;
-            }
-            return count;
-        }
+        std::size_t Count() const { return slots.size() - removedCount; }
     };
 
     std::shared_ptr<State> _state;

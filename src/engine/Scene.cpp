@@ -169,14 +169,17 @@ void Scene::RemoveLive(Component& component) {
     }
     _live[component._liveSlot] = nullptr;
     component._liveSlot = Component::NO_SLOT;
-    _liveHasHoles = true;
-    if (_walking == 0) {
+    ++_liveHoles;
+    // Compacting on every removal would make hiding or destroying n components cost n^2
+    // (a world of thousands of planets hides and frees that many at once); waiting until
+    // half the slots are holes keeps each removal's share constant. A walk compacts anyway.
+    if (_walking == 0 && 2 * _liveHoles > _live.size()) {
         CompactLive();
     }
 }
 
 void Scene::CompactLive() {
-    if (!_liveHasHoles) {
+    if (_liveHoles == 0) {
         return;
     }
     std::size_t kept = 0;
@@ -187,7 +190,7 @@ void Scene::CompactLive() {
         }
     }
     _live.resize(kept);
-    _liveHasHoles = false;
+    _liveHoles = 0;
 }
 
 }  // namespace Engine

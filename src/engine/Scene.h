@@ -63,8 +63,8 @@ private:
     void ForEachLive(Step step, bool includeNew);
 
     EngineContext& _context;
-    std::vector<Component*> _live;  // nullptr where a component left during a walk
-    bool _liveHasHoles = false;
+    std::vector<Component*> _live;  // nullptr where a component left and no compaction ran yet
+    std::size_t _liveHoles = 0;
     int _walking = 0;  // nesting depth of walks over _live; compaction waits for 0
     std::vector<GameObject*> _toDestroy;
     std::vector<GameObject*> _destroyBatch;

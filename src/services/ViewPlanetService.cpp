@@ -45,12 +45,15 @@ void ViewPlanetService::Dispose() {
 }
 
 void ViewPlanetService::Register(Views::PlanetView& view) {
-    _views.TryAdd(view.Id(), &view);
+    Views::PlanetView*& held = _views[view.Id()];
+    if (held == nullptr) {
+        held = &view;
+    }
 }
 
 void ViewPlanetService::Unregister(const Views::PlanetView& view) {
-    if (Views::PlanetView* const* held = _views.TryGet(view.Id()); held && *held == &view) {
-        _views.Remove(view.Id());
+    if (Views::PlanetView** held = _views.TryGet(view.Id()); held && *held == &view) {
+        *held = nullptr;
     }
 }
 
@@ -75,7 +78,7 @@ void ViewPlanetService::UpdatePlanetViews(const PlanetMap& planetPresenters) {
         }
     }
     for (const auto& [id, view] : _views) {
-        if (!view->HasPresenter()) {
+        if (view != nullptr && !view->HasPresenter()) {
             view->UpdateState(true, false);
         }
     }
@@ -182,7 +185,7 @@ void ViewPlanetService::NextPlanet(bool next) {
 void ViewPlanetService::Update() {
     // A purchase may redraw views but never adds or removes one, so the walk is safe.
     for (const auto& [id, view] : _views) {
-        if (view->CanOpen) {
+        if (view != nullptr && view->CanOpen) {
             CompletePurchase(*view);
         }
     }

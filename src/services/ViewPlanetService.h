@@ -85,6 +85,8 @@ private:
     AnalyticsService& _analyticsService;
     Core::Log& _log;
 
+    // A view that leaves keeps its entry as nullptr (removing from the middle of the map would
+    // make tearing down n views cost n^2); a view registered again takes its place back.
     Core::OrderedMap<std::int32_t, Views::PlanetView*> _views;
     const PlanetMap* _presenters = nullptr;  // empty until the first UpdatePlanetViews
     std::int32_t _lastShownPlanetId = 0;

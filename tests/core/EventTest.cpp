@@ -93,3 +93,23 @@ TEST(Event, NestedRaisesSeeTheSameRulesAndTheEventMayDieInAHandler) {
     EXPECT_EQ(calls, (std::vector<int>{0, 1, 2}));
     s.Reset();  // the token outlives the event safely
 }
+
+TEST(Event, ManyListenersLettingGoInAnyOrderLeaveTheRestInOrderAndFreeTheirHandlersAtOnce) {
+    Event<> event;
+    std::vector<int> calls;
+    auto held = std::make_shared<int>(0);  // every handler keeps a copy
+    std::vector<Subscription> subscriptions;
+    for (int i = 0; i < 10; ++i) {
+        subscriptions.push_back(event.Subscribe([&calls, i, held] { calls.push_back(i); }));
+    }
+    for (int i : {3, 0, 9, 4, 5, 6}) {  // past half, so the spent slots are dropped too
+        subscriptions[static_cast<std::size_t>(i)].Reset();
+    }
+    EXPECT_EQ(held.use_count(), 1 + 4);
+    EXPECT_EQ(event.HandlerCount(), 4u);
+    subscriptions[1].Reset();
+    Subscription late = event.Subscribe([&calls] { calls.push_back(10); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{2, 7, 8, 10}));
+    EXPECT_EQ(event.HandlerCount(), 4u);
+}
