@@ -15,6 +15,8 @@ public:
     // The touch list the platform feeds before each frame.
     virtual Input& FrameInput() = 0;
     virtual void OnLifecycle(LifecycleEvent event) = 0;
+    // The device's back key: Android's back, Escape on a desktop, the browser's back.
+    virtual void OnBack() = 0;
     // One frame of `deltaSeconds`; false when the game wants to end.
     virtual bool Frame(float deltaSeconds) = 0;
 };

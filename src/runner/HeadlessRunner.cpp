@@ -135,6 +135,10 @@ void HeadlessRunner::FocusGained() {
     _loop->Notify(Engine::LifecycleEvent::FocusGained);
 }
 
+bool HeadlessRunner::Back() {
+    return _game->Back();
+}
+
 void HeadlessRunner::Quit() {
     if (!_quit) {
         _loop->Notify(Engine::LifecycleEvent::Quit);

@@ -64,6 +64,7 @@ public:
     void Resume();
     void FocusLost();
     void FocusGained();
+    bool Back();     // the back key; false when nothing was open to close
     void Quit();     // the quit save; the game then runs no more frames
     void Restart();  // quit (when not done already), then launch again
     void Crash();    // drop the game with no save at all, then launch again

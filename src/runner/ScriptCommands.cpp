@@ -99,6 +99,7 @@ void ScriptCommands::AddTo(CommandTable& table, HeadlessRunner& runner) {
     table.Add("resume", 0, 0, "", [&runner](L) { runner.Resume(); });
     table.Add("focus lost", 0, 0, "", [&runner](L) { runner.FocusLost(); });
     table.Add("focus gained", 0, 0, "", [&runner](L) { runner.FocusGained(); });
+    table.Add("back", 0, 0, "", [&runner](L) { runner.Print({{"back", runner.Back()}}); });
     table.Add("quit", 0, 0, "", [&runner](L) { runner.Quit(); });
     table.Add("restart", 0, 0, "", [&runner](L) { runner.Restart(); });
     table.Add("crash", 0, 0, "", [&runner](L) { runner.Crash(); });

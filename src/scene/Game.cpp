@@ -9,6 +9,7 @@
 #include "scene/SocialSdkHost.h"
 #include "settings/PlanetSettings.h"
 #include "ui/DataPanelView.h"
+#include "ui/MainViewsContainer.h"
 #include "views/MainShipView.h"
 
 namespace Scene {
@@ -141,6 +142,10 @@ void Game::OnLifecycle(Engine::LifecycleEvent event) {
             }
             break;
     }
+}
+
+bool Game::Back() {
+    return _interface.views != nullptr && !_quitRequested && _interface.views->Back();
 }
 
 bool Game::DrawNow() {

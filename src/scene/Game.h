@@ -51,6 +51,10 @@ public:
     Engine::Input& FrameInput() override { return _input; }
     // Focus, pause (or the background) and quit, as the components and the sound expect them.
     void OnLifecycle(Engine::LifecycleEvent event) override;
+    void OnBack() override { Back(); }
+    // Closes the top window, else the data panel; with nothing open it does nothing and
+    // returns false.
+    bool Back();
     bool Frame(float deltaSeconds) override;
 
     // Draws the current state of the scene now (screenshots of a game that does not draw

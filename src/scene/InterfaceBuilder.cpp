@@ -43,6 +43,12 @@ const Engine::Vector2 BOTTOM{0.5f, 0.0f};
 const Engine::Vector2 TOP{0.5f, 1.0f};
 const Engine::Vector2 RIGHT{1.0f, 0.5f};
 
+// The pages' rows read best on a panel the world does not show through.
+Engine::Color Opaque(Engine::Color color) {
+    color.a = 1.0f;
+    return color;
+}
+
 // The bar's picture of each page, in PanelType order.
 const char* const TAB_ICONS[] = {"ui_tab_planets", "ui_tab_resources", "ui_tab_projects",
                                  "ui_tab_boosts", "ui_tab_benches"};
@@ -110,7 +116,7 @@ Views::DataPanelView& InterfaceBuilder::BuildPanel(Interface& ui) const {
                        TOP,
                        {0.0f, 0.0f},
                        {Views::DataPanelView::CONTENT_WIDTH, Views::DataPanelView::CONTENT_HEIGHT}},
-                      widgets.Style().window);
+                      Opaque(widgets.Style().window));
     parts.content = &content.GetGameObject();
     parts.contentRect = &content.GetRectTransform();
 

@@ -1,6 +1,8 @@
 // MainViewsContainer: the interface service's calls to the views.
 #include "ui/MainViewsContainer.h"
 
+#include <algorithm>
+
 #include "services/UIService.h"
 #include "ui/AbilityWindowView.h"
 #include "ui/AwayWindowView.h"
@@ -84,6 +86,31 @@ void MainViewsContainer::CloseSoundsWindow() {
 
 void MainViewsContainer::CloseAwayWindow() {
     _parts.awayWindow->Close();
+}
+
+std::array<WindowView*, 5> MainViewsContainer::Windows() const {
+    return {_parts.abilityWindow, _parts.recipesWindow, _parts.taskWindow, _parts.soundsWindow,
+            _parts.awayWindow};
+}
+
+bool MainViewsContainer::Back() {
+    const std::array<WindowView*, 5> windows = Windows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if ((*window)->IsOpen()) {
+            (*window)->Close();
+            const bool anyOpen = std::any_of(windows.begin(), windows.end(),
+                                             [](const WindowView* w) { return w->IsOpen(); });
+            if (!anyOpen && _uiService != nullptr) {
+                _uiService->CloseWindow();  // closes nothing more; announces it
+            }
+            return true;
+        }
+    }
+    if (_parts.dataPanel->IsVisible()) {
+        _parts.dataPanel->UpdateVisibility(false);
+        return true;
+    }
+    return false;
 }
 
 bool MainViewsContainer::InChoosePlanetMode() const {

@@ -3,6 +3,8 @@
 // service when it wakes and forwards that service's calls to them.
 #pragma once
 
+#include <array>
+
 #include "engine/Component.h"
 #include "ui/IMainViews.h"
 
@@ -20,6 +22,7 @@ class PlanetPanelView;
 class RecipesWindowView;
 class SoundsWindowView;
 class TaskWindowView;
+class WindowView;
 
 class MainViewsContainer final : public Engine::Component, public IMainViews {
 public:
@@ -63,12 +66,19 @@ public:
     void CloseAwayWindow() override;
     bool InChoosePlanetMode() const override;
 
+    // The back key: closes the window on top (announcing the windows closed once none is
+    // left open), else hides the data panel. False when nothing was open.
+    bool Back();
+
 protected:
     // Registers with the interface service, then closes the recipes and task windows.
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // The windows back to front, as the scene draws them.
+    std::array<WindowView*, 5> Windows() const;
+
     Parts _parts;
     Services::UIService* _uiService = nullptr;
 };

@@ -18,6 +18,7 @@ class Recording : public Engine::IApplication {
 public:
     Engine::Input& FrameInput() override { return input; }
     void OnLifecycle(LifecycleEvent event) override { notices.push_back(event); }
+    void OnBack() override {}
     bool Frame(float deltaSeconds) override {
         deltas.push_back(deltaSeconds);
         touchCounts.push_back(input.TouchCount());

@@ -161,4 +161,26 @@ TEST_F(SdlEvents, WindowAndApplicationEventsBecomeLifecycleNotices) {
     EXPECT_EQ(lifecycle, expected);
 }
 
+TEST_F(SdlEvents, TheBackKeyIsAndroidsBackOrEscapePressedNotHeldNorAnotherKey) {
+    struct Case {
+        Uint32 type;
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    };
+    const Case cases[] = {{SDL_KEYDOWN, SDLK_AC_BACK, 0, true},
+                          {SDL_KEYDOWN, SDLK_ESCAPE, 0, true},
+                          {SDL_KEYDOWN, SDLK_ESCAPE, 1, false},  // held: repeats are no press
+                          {SDL_KEYUP, SDLK_AC_BACK, 0, false},
+                          {SDL_KEYDOWN, SDLK_BACKSPACE, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " repeat " << int{c.repeat});
+        SDL_Event e{};
+        e.type = c.type;
+        e.key.keysym.sym = c.key;
+        e.key.repeat = c.repeat;
+        EXPECT_EQ(Engine::SdlEventTranslator::IsBack(e), c.back);
+    }
+}
+
 }  // namespace

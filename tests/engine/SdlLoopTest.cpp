@@ -1,5 +1,6 @@
 // The window loop on SDL's dummy video driver: a portrait window that draws and reads back,
-// events pushed into SDL's queue reaching the game's touch list, quit ending the loop.
+// events pushed into SDL's queue reaching the game's touch list and its back key, quit ending
+// the loop.
 #include "engine/sdl/SdlLoop.h"
 
 #include <SDL.h>
@@ -22,6 +23,7 @@ class Game : public Engine::IApplication {
 public:
     Engine::Input& FrameInput() override { return input; }
     void OnLifecycle(LifecycleEvent event) override { notices.push_back(event); }
+    void OnBack() override { ++backs; }
     bool Frame(float deltaSeconds) override {
         EXPECT_GE(deltaSeconds, 0.0f);
         EXPECT_LE(deltaSeconds, Engine::SdlLoop::MAX_DELTA_SECONDS);
@@ -32,6 +34,7 @@ public:
     Engine::Input input;
     std::vector<LifecycleEvent> notices;
     std::vector<int> touches;
+    int backs = 0;
 };
 
 Engine::SdlWindow::Options Portrait() {
@@ -88,12 +91,19 @@ TEST(SdlLoop, FeedsPushedEventsToTheFrameAndStopsAtQuit) {
     ASSERT_EQ(game.input.TouchCount(), 1);
     EXPECT_EQ(game.input.GetTouch(0)->position, Engine::Vector2(45, 80));
 
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&escape), 1);
+    EXPECT_TRUE(loop.Step()) << "the back key never ends the game";
+    EXPECT_EQ(game.backs, 1);
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
     EXPECT_FALSE(loop.Step());
     EXPECT_FALSE(loop.Step());
-    EXPECT_EQ(game.touches, std::vector<int>{1});  // the quitting frame did not run
+    EXPECT_EQ(game.touches, (std::vector<int>{1, 1}));  // the quitting frame did not run
     ASSERT_FALSE(game.notices.empty());
     EXPECT_EQ(game.notices.back(), LifecycleEvent::Quit);
 }

@@ -207,4 +207,32 @@ TEST_F(InterfaceFrame, TheMainShipFromStepOneAndTheHotspotOpenTheirPages) {
     EXPECT_EQ(ShownPages(), std::vector<std::string>{"Resources"});
 }
 
+TEST_F(InterfaceFrame, TheBackKeyClosesTheTopWindowThenThePanelThenDoesNothing) {
+    ListenToWindows();
+    Click(BAR + "Resources");
+    Services().UI().ShowTaskWindow();
+    Services().UI().ShowSoundsWindow();
+    announced.clear();
+
+    EXPECT_TRUE(runner->Back());
+    EXPECT_FALSE(Shown("UI/Windows/Sounds")) << "the sounds window is drawn over the task window";
+    EXPECT_TRUE(Shown("UI/Windows/Task"));
+    EXPECT_TRUE(announced.empty()) << "a window is still open";
+    EXPECT_TRUE(runner->Back());
+    EXPECT_FALSE(Shown("UI/Windows/Task"));
+    EXPECT_EQ(announced, std::vector<bool>{false});
+    EXPECT_TRUE(Shown(PANEL + "/Content"));
+    EXPECT_TRUE(runner->Back());
+    EXPECT_FALSE(Shown(PANEL + "/Content"));
+    EXPECT_FALSE(runner->Back());
+    EXPECT_FALSE(runner->HasQuit());
+    EXPECT_EQ(announced, std::vector<bool>{false});
+
+    std::string error;
+    output.str("");
+    ASSERT_EQ(runner->RunScript("click UI/Main/Bar/Boosters\nback\nback\n", error), 0) << error;
+    EXPECT_NE(output.str().find("{\"back\":true}\n{\"back\":false}"), std::string::npos)
+        << output.str();
+}
+
 }  // namespace

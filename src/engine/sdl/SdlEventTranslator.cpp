@@ -109,4 +109,9 @@ std::optional<LifecycleEvent> SdlEventTranslator::Lifecycle(const SDL_Event& eve
     }
 }
 
+bool SdlEventTranslator::IsBack(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+           (event.key.keysym.sym == SDLK_AC_BACK || event.key.keysym.sym == SDLK_ESCAPE);
+}
+
 }  // namespace Engine

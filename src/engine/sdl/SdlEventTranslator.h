@@ -23,6 +23,8 @@ public:
     // A pause is reported once however many of minimised/hidden arrive, and a resume only
     // after a pause (a window shown at start or restored from maximised is no resume).
     std::optional<LifecycleEvent> Lifecycle(const SDL_Event& event);
+    // A press of the back key (Android's back, or Escape), not its repeats while held.
+    static bool IsBack(const SDL_Event& event);
 
 private:
     int _windowWidth = 1;

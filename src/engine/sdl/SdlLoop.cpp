@@ -69,6 +69,9 @@ void SdlLoop::PumpEvents() {
         if (const auto pointer = _translator.Pointer(event)) {
             _application.FrameInput().Feed(*pointer);
         }
+        if (SdlEventTranslator::IsBack(event)) {
+            _application.OnBack();
+        }
         if (const auto lifecycle = _translator.Lifecycle(event)) {
             _application.OnLifecycle(*lifecycle);
             if (*lifecycle == LifecycleEvent::Quit) {
