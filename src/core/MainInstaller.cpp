@@ -51,6 +51,12 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
     _planetViews = std::make_unique<Services::ViewPlanetService>(
         *_pocket, *_ui, *_tasks, _sound, *_updates, *_tutorial, *_analytics, env.log);
     env.log.Debug("Created ViewPlanetService");
+    _asteroids = std::make_unique<Services::AsteroidsService>(
+        *_settings, *_updates, *_abilities, *_pocket, *_tasks, _sound, env.engine);
+    env.log.Debug("Created AsteroidsService");
+    _comets = std::make_unique<Services::CometsService>(*_settings, *_updates, *_abilities,
+                                                        *_pocket, _sound, env.engine, env.log);
+    env.log.Debug("Created CometsService");
 
     _loader = &scene.CreateObject("LoaderService").AddComponent<LoaderService>();
     _loader->Init(*_clock, *_saves);

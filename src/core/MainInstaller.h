@@ -6,7 +6,8 @@
 //
 // Construction order: sound (placed in the scene), saves, settings, wallet, abilities,
 // interface, recipes, tutorial, tasks, dispatcher, clock, boosts, analytics, planet views,
-// loader, start.
+// asteroids, comets, loader, start. The dispatcher thus calls the clock, the planet views, the
+// asteroids and the comets in that order each frame.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include "engine/EngineContext.h"
 #include "services/AbilityService.h"
 #include "services/AnalyticsService.h"
+#include "services/AsteroidsService.h"
 #include "services/BoostService.h"
+#include "services/CometsService.h"
 #include "services/IAnalyticsSink.h"
 #include "services/IDelayedCalls.h"
 #include "services/ISaveStorage.h"
@@ -76,6 +79,8 @@ public:
     Services::BoostService& Boosts() const { return *_boosts; }
     Services::AnalyticsService& Analytics() const { return *_analytics; }
     Services::ViewPlanetService& PlanetViews() const { return *_planetViews; }
+    Services::AsteroidsService& Asteroids() const { return *_asteroids; }
+    Services::CometsService& Comets() const { return *_comets; }
     LoaderService& Loader() const { return *_loader; }
     StartGameService& Start() const { return *_start; }
 
@@ -94,6 +99,8 @@ private:
     std::unique_ptr<Services::BoostService> _boosts;
     std::unique_ptr<Services::AnalyticsService> _analytics;
     std::unique_ptr<Services::ViewPlanetService> _planetViews;
+    std::unique_ptr<Services::AsteroidsService> _asteroids;
+    std::unique_ptr<Services::CometsService> _comets;
     LoaderService* _loader = nullptr;    // a component on its own scene object
     StartGameService* _start = nullptr;  // likewise
 };

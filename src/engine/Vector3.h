@@ -28,6 +28,8 @@ struct Vector3 {
     static Vector3 Scale(const Vector3& a, const Vector3& b);  // component-wise product
     // a + (b - a) * t, t not clamped.
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    // `current` moved towards `target` by `maxDistance` at most: never past it.
+    static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 
     constexpr Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }

@@ -75,6 +75,7 @@ void Game::BuildScene() {
     _overlay = OverlayBuilder(_engine.GetScene(), *_installer, _log, _skin.get(), _options.debug)
                    .Build(_platform.screenWidth, _platform.screenHeight);
     BuildInterface();
+    _sky = SkyBuilder(_input, *_installer, *_art).Build(_world, _overlay);
     _iconSprites.assign(2, Engine::Sprite{});
     for (int index = 0; index < 2; ++index) {
         _art->WhenPainted(Art::SpriteLibrary::SheetSpriteName(index),

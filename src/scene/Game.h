@@ -30,6 +30,7 @@
 #include "scene/OverlayBuilder.h"
 #include "scene/SceneArt.h"
 #include "scene/SoundRig.h"
+#include "scene/SkyBuilder.h"
 #include "scene/WorldBuilder.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "services/LocalSocialSdk.h"
@@ -73,6 +74,7 @@ public:
     const OverlayBuilder::Overlay& Overlay() const { return _overlay; }
     // The data panel, its bar, the pages and the windows; empty without a renderer.
     const InterfaceBuilder::Interface& Interface() const { return _interface; }
+    const SkyBuilder::Sky& Sky() const { return _sky; }
     Services::LocalSocialSdk& SocialSdk() { return _socialSdk; }
     SceneArt& Art() { return *_art; }
     // The sources and mixers the sound component plays through.
@@ -114,6 +116,7 @@ private:
     WorldBuilder::World _world;
     OverlayBuilder::Overlay _overlay;
     InterfaceBuilder::Interface _interface;
+    SkyBuilder::Sky _sky;
     bool _quitRequested = false;
 };
 
