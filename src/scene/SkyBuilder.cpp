@@ -2,6 +2,7 @@
 #include "scene/SkyBuilder.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "art/SpriteLibrary.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/BurstBuilder.h"
 #include "scene/SceneArt.h"
+#include "settings/StaticNames.h"
 #include "ui/ResourceAnimator.h"
 #include "ui/RewardIcons.h"
 #include "views/AsteroidView.h"
@@ -32,9 +34,21 @@ namespace {
 // A picture on the ground, turned a quarter about the vertical so that its right (where the
 // comet's head and the shot's tip are drawn) points along its parent's facing.
 const Engine::Vector3 ALONG_FACING{90.0f, -90.0f, 0.0f};
-constexpr const char* BLAST_CLIP = "Blast";
-constexpr const char* FLYING_CLIP = "Flying";
-constexpr const char* BURST_DESTINATION = "Counters/Soft";  // below the canvas
+// Where reward icons fly, below the canvas: each currency to its counter, resources to the
+// soft counter's pill until the interface has a place of its own for them.
+constexpr const char* SOFT_DESTINATION = "Counters/Soft";
+constexpr const char* HARD_DESTINATION = "Counters/Hard";
+constexpr const char* RESOURCES_DESTINATION = "Counters/Soft";
+
+Engine::UI::RectTransform& Element(const OverlayBuilder::Overlay& overlay, const char* path) {
+    Engine::GameObject* found = overlay.root->FindChild(path);
+    Engine::UI::RectTransform* rect =
+        found != nullptr ? found->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        throw std::logic_error(std::string("no interface element ") + path);
+    }
+    return *rect;
+}
 
 std::string BlastFrame(int frame) {
     return "fx_explosion_" + std::to_string(frame);
@@ -63,17 +77,14 @@ SkyBuilder::Sky SkyBuilder::Build(const WorldBuilder::World& world,
 }
 
 void SkyBuilder::BuildBursts(Sky& sky, const OverlayBuilder::Overlay& overlay) {
-    auto* destination = overlay.root->GetComponent<Engine::UI::RectTransform>();
-    if (Engine::GameObject* found = overlay.root->FindChild(BURST_DESTINATION)) {
-        destination = found->GetComponent<Engine::UI::RectTransform>();
-    }
-    const auto& rewards = _services.Settings().MainGameConfig().AsteroidsRewards;
-    BurstBuilder bursts(_art);
-    const std::string first = Art::SpriteLibrary::ResourceSpriteName(rewards.front());
-    sky.cometBurst = &bursts.Build(*overlay.bursts, "Comet Reward", *destination, first);
-    sky.asteroidBurst = &bursts.Build(*overlay.bursts, "Asteroid Reward", *destination, first);
     sky.rewardIcons = std::make_unique<Views::RewardIcons>();
     Views::RewardIcons* icons = sky.rewardIcons.get();
+    Engine::UI::RectTransform* resources = &Element(overlay, RESOURCES_DESTINATION);
+    icons->SetDefaultDestination(*resources);
+    icons->SetDestination(Settings::StaticNames::Soft, Element(overlay, SOFT_DESTINATION));
+    icons->SetDestination(Settings::StaticNames::Hard, Element(overlay, HARD_DESTINATION));
+
+    const auto& rewards = _services.Settings().MainGameConfig().AsteroidsRewards;
     for (const std::string& id : rewards) {
         _art.WhenPainted(Art::SpriteLibrary::ResourceSpriteName(id),
                          [icons, id](Engine::TextureHandle texture) {
@@ -82,6 +93,10 @@ void SkyBuilder::BuildBursts(Sky& sky, const OverlayBuilder::Overlay& overlay) {
                              icons->Set(id, sprite);
                          });
     }
+    BurstBuilder bursts(_art);
+    const std::string first = Art::SpriteLibrary::ResourceSpriteName(rewards.front());
+    sky.cometBurst = &bursts.Build(*overlay.bursts, "Comet Reward", *resources, first);
+    sky.asteroidBurst = &bursts.Build(*overlay.bursts, "Asteroid Reward", *resources, first);
 }
 
 void SkyBuilder::BuildLanes(Engine::GameObject& worldRoot) {

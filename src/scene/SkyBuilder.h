@@ -72,6 +72,8 @@ public:
     static constexpr float BLAST_SIZE = 9.0f;
     static constexpr const char* ASTEROID_SPRITE = "asteroid_1";
     // The explosion: eight frames, the reward at the third, the end with the last.
+    static constexpr const char* BLAST_CLIP = "Blast";
+    static constexpr const char* FLYING_CLIP = "Flying";  // the shot's resting clip
     static constexpr int BLAST_FRAMES = 8;
     static constexpr float BLAST_SECONDS = 0.6f;
     static constexpr float REWARD_AT = 0.15f;

@@ -77,6 +77,7 @@ public:
     bool HasActiveComet() const { return _hasActiveComet; }
     float LastSpawnTime() const { return _lastSpawnTime; }
     const std::vector<const Views::CometSpawnPair*>& Lanes() const { return _spawns; }
+    const Views::CometSpawnPair* CurrentLane() const { return _points; }  // null before the first
 
 private:
     const Settings::MainGameSettings& Config() const;

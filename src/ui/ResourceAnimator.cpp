@@ -108,4 +108,8 @@ void ResourceAnimator::SetIcon(const Engine::Sprite& sprite) {
     }
 }
 
+void ResourceAnimator::SetDestination(Engine::UI::RectTransform& destination) {
+    _parts.destination = &destination;
+}
+
 }  // namespace Views

@@ -47,6 +47,8 @@ public:
     void ReturnImages();
     // Shows `sprite` on every icon (the resource a reward pays).
     void SetIcon(const Engine::Sprite& sprite);
+    // Sends the icons to `destination` from now on (the counter of the currency paid).
+    void SetDestination(Engine::UI::RectTransform& destination);
 
     bool IsPlaying() const { return _isPlaying; }
     const Parts& GetParts() const { return _parts; }

@@ -1,12 +1,16 @@
-// Whole-game scenarios of the sky after research 3: the comet's launches, flight, exit and
-// shot; the asteroid's wait, shot and cooldown; the shared reward rule; shots that arrive in
-// long frames; and a quit in the middle of a shot. Real taps on the targets through the runner.
+// Whole-game scenarios of the sky after research 3, on the fixture configuration with short
+// cooldowns: the comet's launches, flight, exit and shot; the asteroid's wait, shot and
+// cooldown; the shared reward rule; shots that arrive in long frames; a quit in the middle of
+// a shot; refused lanes. Real taps on the targets through the runner.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -15,68 +19,401 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/GameFixture.h"
 #include "scene/SkyBuilder.h"
+#include "services/ActiveTask.h"
 #include "services/AsteroidsService.h"
 #include "services/CometsService.h"
 #include "ui/ResourceAnimator.h"
 #include "views/AsteroidView.h"
+#include "views/CometSpawnPair.h"
 #include "views/CometView.h"
+#include "views/CometsSpawnPairsHolder.h"
 
 namespace {
 
 constexpr int SKY_ABILITY = 3;
+constexpr const char* COMET = "World/Comet";
+constexpr const char* ASTEROID = "World/Asteroid";
+constexpr float COMET_COOLDOWN = 4.5f;
+constexpr float ASTEROID_COOLDOWN = 9.0f;
+constexpr int MIN_REWARD = 2;
+constexpr int MAX_REWARD = 6;
+const std::set<std::string> REWARDS{"Wood", "Metals", "Hard"};
 
 class Sky : public GameFixture {
 protected:
+    TempFolder config;
+
+    // The fixture's configuration with cooldowns short enough for many launches.
+    void SetUp() override {
+        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
+        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
+            std::filesystem::copy_file(entry.path(), config.Path() / entry.path().filename());
+        }
+        std::ofstream(config.Path() / "MainGameConfig.json", std::ios::trunc)
+            << R"({"MaxInactiveMinutes": 60, "AsteroidsCooldown": 9, "CometsCooldown": 4.5,
+                 "AsteroidsRewards": ["Wood", "Metals", "Hard"],
+                 "MinAsteroidsRewardsCount": 2, "MaxAsteroidsRewardsCount": 6})";
+        Start();
+    }
+    void Start() {
+        runner.reset();
+        Scene::GameOptions options = FixtureOptions(folder.Path());
+        options.configDir = config.Path();
+        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+    }
+
     Engine::GameObject& Object(const std::string& path) {
         Engine::GameObject* object = runner->Game().Engine().GetScene().Find(path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }
     bool Shown(const std::string& path) { return Object(path).ActiveSelf(); }
+    Engine::Vector3 Where(const std::string& path) {
+        return Object(path).GetTransform().Position();
+    }
     float Now() { return runner->Game().Engine().Time().Time(); }
-    const Settings::MainGameSettings& Config() { return Services().Settings().MainGameConfig(); }
     void Research() { Services().Abilities().AddAbility(SKY_ABILITY); }
-    // Runs frames until `path` is shown or hidden as asked, at most `seconds`; false if never.
+    const Scene::SkyBuilder::Sky& Parts() { return runner->Game().Sky(); }
+    // The frame pixel where a world point is seen now.
+    Engine::Vector2 Screen(const Engine::Vector3& world) {
+        const Engine::Vector3 point = runner->Game().World().camera->WorldToScreenPoint(world);
+        return {point.x, point.y};
+    }
+
+    // Runs frames until `path` is shown (or hidden), at most `seconds`; false if it never is.
     bool WaitUntilShown(const std::string& path, bool shown, double seconds) {
         const int frames = static_cast<int>(seconds / runner->StepSeconds()) + 1;
-        for (int i = 0; i < frames; ++i) {
-            if (Shown(path) == shown) {
-                return true;
-            }
+        for (int i = 0; i < frames && Shown(path) != shown; ++i) {
             runner->Frames(1);
         }
         return Shown(path) == shown;
     }
-    // The comet well inside the screen, where a finger can reach it.
+    // The comet well inside the view, where a finger can reach it.
     void WaitForCometInView() {
-        ASSERT_TRUE(WaitUntilShown("World/Comet", true, Config().CometsCooldown + 1.0));
+        ASSERT_TRUE(WaitUntilShown(COMET, true, COMET_COOLDOWN + 1.0));
         runner->Wait(1.2);
-        ASSERT_TRUE(Shown("World/Comet"));
+        ASSERT_TRUE(Shown(COMET));
     }
-    float Rewards() {
-        float total = 0.0f;
-        for (const std::string& id : Config().AsteroidsRewards) {
-            total += Save().PlayerPocket.GetResourceValue(id);
+    void WaitForAsteroid() { ASSERT_TRUE(WaitUntilShown(ASTEROID, true, ASTEROID_COOLDOWN + 1.0)); }
+    // The frames of a shot until its target is hidden again; false if it never is.
+    bool WaitForShotToEnd(const std::string& path) { return WaitUntilShown(path, false, 5.0); }
+    // The entry and exit of the lane the comet flies.
+    Scene::SkyBuilder::Lane CometLane() {
+        const Views::CometSpawnPair* lane = Services().Comets().CurrentLane();
+        EXPECT_NE(lane, nullptr);
+        return {lane->Points()[0]->Position(), lane->Points()[1]->Position()};
+    }
+    bool CometPictureShown() {
+        return Object("World/Comet/Main/Picture").GetComponent<Engine::SpriteRenderer>()->Enabled();
+    }
+    bool AsteroidPictureShown() {
+        return Object("World/Asteroid/Model").GetComponent<Engine::SpriteRenderer>()->Enabled();
+    }
+    std::map<std::string, float> Rewards() {
+        std::map<std::string, float> held;
+        for (const std::string& id : REWARDS) {
+            held[id] = Save().PlayerPocket.GetResourceValue(id);
         }
-        return total;
+        return held;
+    }
+    // One resource of the list grew by a whole count in the configured range; nothing else.
+    void ExpectOneReward(const std::map<std::string, float>& before) {
+        int changed = 0;
+        for (const auto& [id, amount] : Rewards()) {
+            const float gained = amount - before.at(id);
+            if (gained != 0.0f) {
+                ++changed;
+                EXPECT_EQ(gained, std::floor(gained)) << id;
+                EXPECT_GE(gained, MIN_REWARD) << id;
+                EXPECT_LE(gained, MAX_REWARD) << id;
+            }
+        }
+        EXPECT_EQ(changed, 1) << "one reward, of one resource";
+    }
+    Engine::Vector2 BurstOrigin(const Views::ResourceAnimator& burst) {
+        const Engine::UI::RectTransform& holder = *burst.GetParts().imagesHolder;
+        return holder.GetCanvas()->CanvasToScreen(holder.CanvasPosition());
     }
 };
 
-TEST_F(Sky, LooksOfACometAShotAndAnExplosion) {
+TEST_F(Sky, NothingCrossesTheSkyBeforeResearchThreeAndBothComeOnceItIsDone) {
+    runner->Wait(3 * ASTEROID_COOLDOWN);
+    EXPECT_FALSE(Shown(COMET));
+    EXPECT_FALSE(Shown(ASTEROID));
+    Research();
+    runner->Frames(1);
+    EXPECT_TRUE(Shown(COMET)) << "the cooldown ran out long ago";
+    EXPECT_TRUE(Shown(ASTEROID));
+}
+
+TEST_F(Sky, TheFirstCometEntersALaneOnTheFirstFrameAtItsCooldown) {
+    Research();
+    float before = Now();
+    while (!Shown(COMET)) {
+        ASSERT_LT(Now(), COMET_COOLDOWN);
+        before = Now();
+        runner->Frames(1);
+    }
+    EXPECT_GE(Now(), COMET_COOLDOWN);
+    EXPECT_LT(before, COMET_COOLDOWN);
+    EXPECT_EQ(Where(COMET), CometLane().entry);
+}
+
+TEST_F(Sky, AnUntappedCometLeavesOnTheFramePastItsLaneAndTheNextComesACooldownLater) {
+    Research();
+    ASSERT_TRUE(WaitUntilShown(COMET, true, COMET_COOLDOWN + 1.0));
+    const Scene::SkyBuilder::Lane lane = CometLane();
+    const float length = Engine::Vector3::Distance(lane.entry, lane.exit);
+    float flown = 0.0f;  // from the entry, as the last frame left it
+    float flownBefore = 0.0f;
+    while (Shown(COMET)) {
+        flownBefore = flown;
+        flown = Engine::Vector3::Distance(lane.entry, Where(COMET));
+        runner->Frames(1);
+        ASSERT_LT(Now(), 20.0f) << "the comet never left";
+    }
+    EXPECT_GT(flown, length) << "it had passed the lane's end";
+    EXPECT_LE(flownBefore, length) << "a frame earlier it had not";
+    const float left = Now();
+    EXPECT_EQ(Services().Comets().LastSpawnTime(), left);
+
+    float before = Now();
+    while (!Shown(COMET)) {
+        before = Now();
+        runner->Frames(1);
+        ASSERT_LT(Now(), left + COMET_COOLDOWN + 1.0f);
+    }
+    EXPECT_GE(Now(), left + COMET_COOLDOWN);
+    EXPECT_LT(before, left + COMET_COOLDOWN);
+}
+
+TEST_F(Sky, AShotCometPaysOnceWithABurstFromWhereItWasTapped) {
     Research();
     WaitForCometInView();
-    const char* dir = std::getenv("OH_SKY_SCREENSHOTS");
-    const std::filesystem::path out = dir != nullptr ? dir : std::getenv("OH_TEST_TMP") != nullptr
-                                                                 ? std::getenv("OH_TEST_TMP")
-                                                                 : "/tmp";
+    const auto before = Rewards();
+    const Scene::SkyBuilder::Lane lane = CometLane();
+    ASSERT_TRUE(runner->Tap(COMET));
+    // The tap lands in the release frame before the comet moves on in it.
+    const Engine::Vector3 step = (lane.exit - lane.entry).Normalized() *
+                                 (Services::CometsService::COMETS_SPEED * runner->StepSeconds());
+    const Engine::Vector2 atTap = Screen(Where(COMET) - step);
+    ASSERT_TRUE(runner->Tap(COMET)) << "a second tap, during the shot";
+    EXPECT_TRUE(Parts().comet->WasShoot());
+
+    while (CometPictureShown()) {
+        runner->Frames(1);
+        ASSERT_TRUE(runner->Tap(COMET)) << "taps as fast as they come";
+        ASSERT_LT(Now(), 20.0f) << "the shot never hit";
+    }
+    const Engine::Vector2 origin = BurstOrigin(*Parts().cometBurst);
+    EXPECT_NEAR(origin.x, atTap.x, 0.5f);
+    EXPECT_NEAR(origin.y, atTap.y, 0.5f);
+    EXPECT_TRUE(Parts().cometBurst->IsPlaying());
+    EXPECT_GT(std::hypot(origin.x - Screen(Where(COMET)).x, origin.y - Screen(Where(COMET)).y),
+              10.0f)
+        << "the burst rises where the comet was at the tap, not where it exploded";
+    ExpectOneReward(before);
+
+    ASSERT_TRUE(WaitForShotToEnd(COMET));
+    ExpectOneReward(before);
+    EXPECT_EQ(Services().Comets().LastSpawnTime(), Now());
+    EXPECT_FALSE(Shown("World/Comet/Shot"));
+}
+
+TEST_F(Sky, AShotCometPastItsExitFliesOnUntilItsExplosionEnds) {
+    runner->Pinch({360.0f, 640.0f}, 600.0f, 40.0f, 1.0);  // zoomed out: the lanes' ends in view
+    Research();
+    ASSERT_TRUE(WaitUntilShown(COMET, true, COMET_COOLDOWN + 1.0));
+    const Scene::SkyBuilder::Lane lane = CometLane();
+    const float length = Engine::Vector3::Distance(lane.entry, lane.exit);
+    while (Engine::Vector3::Distance(lane.entry, Where(COMET)) < length - 1.0f) {
+        runner->Frames(1);
+    }
+    ASSERT_TRUE(runner->Tap(COMET));
+    int framesPastTheExit = 0;  // shown beyond the lane's length
+    float blastStarted = -1.0f;
+    const auto* blast = Object("World/Comet/Shot").GetComponent<Engine::Animator>();
+    while (Shown(COMET)) {
+        if (Engine::Vector3::Distance(lane.entry, Where(COMET)) > length) {
+            ++framesPastTheExit;
+        }
+        if (blastStarted < 0.0f && blast->IsPlaying(Scene::SkyBuilder::BLAST_CLIP)) {
+            blastStarted = Now();
+        }
+        runner->Frames(1);
+        ASSERT_LT(Now(), 20.0f);
+    }
+    EXPECT_GT(framesPastTheExit, 1);
+    ASSERT_GE(blastStarted, 0.0f);
+    EXPECT_GE(Now() - blastStarted, Scene::SkyBuilder::BLAST_SECONDS - 1e-3f)
+        << "the whole explosion ran";
+    EXPECT_EQ(Services().Comets().LastSpawnTime(), Now());
+}
+
+TEST_F(Sky, TheRewardRuleDrawsEveryCountOfItsRangeOfAResourceFromTheList) {
+    const auto before = Rewards();
+    std::set<int> counts;
+    std::map<std::string, float> paid;
+    for (int i = 0; i < 300; ++i) {
+        const Data::ResourceDemand reward = Services::CometsService::PayReward(
+            Services().Settings().MainGameConfig(), runner->Game().Engine().GetRandom(),
+            Services().Pocket());
+        EXPECT_EQ(REWARDS.count(reward.Id), 1u) << reward.Id;
+        counts.insert(reward.Value);
+        paid[reward.Id] += static_cast<float>(reward.Value);
+    }
+    EXPECT_EQ(counts, (std::set<int>{2, 3, 4, 5, 6})) << "both ends included";
+    EXPECT_EQ(paid.size(), REWARDS.size());
+    for (const auto& [id, amount] : Rewards()) {
+        EXPECT_EQ(amount - before.at(id), paid[id]) << id;
+    }
+}
+
+TEST_F(Sky, AnAsteroidWaitsUntilShotCountsOnceAfterItsRewardAndTheNextComesACooldownLater) {
+    ASSERT_TRUE(Services().Tasks().TryAddTask(1, 2, false));
+    std::vector<std::pair<int, std::map<std::string, float>>> progress;  // at each announcement
+    const auto subscription = Services().Tasks().OnCurrentTasksStatusUpdated.Subscribe([&] {
+        for (const auto& task : Services().Tasks().CurrentTasks()) {
+            if (task->Settings().TaskType == Settings::TaskType::Destroy) {
+                progress.emplace_back(task->IntCount(), Rewards());
+            }
+        }
+    });
+    Research();
+    WaitForAsteroid();
+    EXPECT_GE(Now(), ASTEROID_COOLDOWN);
+    const Engine::Vector3 place = Where(ASTEROID);
+    runner->Wait(3 * ASTEROID_COOLDOWN);
+    EXPECT_TRUE(Shown(ASTEROID)) << "it waits to be shot";
+    EXPECT_EQ(Where(ASTEROID), place);
+
+    const auto before = Rewards();
+    ASSERT_TRUE(runner->Tap(ASTEROID));
+    ASSERT_TRUE(runner->Tap(ASTEROID)) << "a second tap, during the shot";
+    ASSERT_TRUE(WaitForShotToEnd(ASTEROID));
+    const float destroyed = Now();
+    ExpectOneReward(before);
+    ASSERT_EQ(progress.size(), 1u) << "counted once";
+    EXPECT_EQ(progress[0].first, 1);
+    EXPECT_EQ(progress[0].second, Rewards()) << "after the reward was paid";
+
+    float previous = Now();
+    while (!Shown(ASTEROID)) {
+        previous = Now();
+        runner->Frames(1);
+        ASSERT_LT(Now(), destroyed + ASTEROID_COOLDOWN + 1.0f);
+    }
+    EXPECT_GE(Now(), destroyed + ASTEROID_COOLDOWN);
+    EXPECT_LT(previous, destroyed + ASTEROID_COOLDOWN);
+}
+
+TEST_F(Sky, BothTargetsShotAtOnceAreHitInFramesOfAThirdOfASecond) {
+    Research();
+    WaitForAsteroid();
+    ASSERT_TRUE(WaitUntilShown(COMET, false, 10.0));  // the first comet goes by
+    WaitForCometInView();
+    const auto before = Rewards();
+    ASSERT_TRUE(runner->Tap(ASTEROID));
+    ASSERT_TRUE(runner->Tap(COMET));
+    runner->Game().Engine().Time().SetTimeScale(20.0f);  // each frame now a third of a second
+    ASSERT_TRUE(WaitForShotToEnd(ASTEROID)) << "a long frame does not carry the shot past it";
+    ASSERT_TRUE(WaitForShotToEnd(COMET));
+    int paid = 0;
+    for (const auto& [id, amount] : Rewards()) {
+        paid += static_cast<int>(amount - before.at(id));
+    }
+    EXPECT_GE(paid, 2 * MIN_REWARD);
+    EXPECT_LE(paid, 2 * MAX_REWARD);
+}
+
+TEST_F(Sky, AQuitDuringAShotLosesNothingAndLeavesNoTargetStuck) {
+    struct Case {
+        const char* name;
+        bool afterTheReward;
+    };
+    for (const Case c :
+         {Case{"quit as the shot flies", false}, Case{"quit as it explodes", true}}) {
+        SCOPED_TRACE(c.name);
+        Research();
+        WaitForAsteroid();
+        const auto before = Rewards();
+        ASSERT_TRUE(runner->Tap(ASTEROID));
+        while (c.afterTheReward && AsteroidPictureShown()) {
+            runner->Frames(1);
+        }
+        const auto held = Rewards();
+        runner->Restart();
+        EXPECT_EQ(Rewards(), held) << "the save holds what was paid";
+        if (c.afterTheReward) {
+            ExpectOneReward(before);
+        }
+        EXPECT_FALSE(Shown(ASTEROID));
+        WaitForAsteroid();
+        ASSERT_TRUE(runner->Tap(ASTEROID));
+        EXPECT_TRUE(WaitForShotToEnd(ASTEROID)) << "shot again after the relaunch";
+    }
+}
+
+TEST_F(Sky, TheTumbleSpinsTheRockFacingTheCamera) {
+    Research();
+    WaitForAsteroid();
+    const Engine::Transform& model = Object("World/Asteroid/Model").GetTransform();
+    const Engine::Vector3 startRight = model.Right();
+    float leastFacing = 1.0f;
+    for (int second = 0; second < 20; ++second) {
+        runner->Wait(1.0);
+        leastFacing = std::min(leastFacing, std::fabs(model.Forward().y));
+    }
+    EXPECT_GT(leastFacing, 0.9f) << "never edge-on to the camera";
+    const float turned =
+        std::acos(std::clamp(Engine::Vector3::Dot(model.Right(), startRight), -1.0f, 1.0f));
+    EXPECT_GT(turned, 0.5f) << "20 s at 10 degrees a second";
+}
+
+TEST_F(Sky, LanesWithoutTwoDistinctEndsAreRefused) {
+    Engine::GameObject& holder = runner->Game().Engine().GetScene().CreateObject("Test Lanes");
+    holder.SetActive(false);
+    struct Case {
+        const char* name;
+        std::vector<Engine::Vector3> points;
+    };
+    const Case cases[] = {{"good", {{-20, 2, 0}, {20, 2, 0}}},
+                          {"coinciding", {{5, 2, 5}, {5, 2, 5}}},
+                          {"one point", {{5, 2, 5}}}};
+    for (const Case& c : cases) {
+        Engine::GameObject& lane = holder.CreateChild(c.name);
+        for (const Engine::Vector3& point : c.points) {
+            lane.CreateChild("Point").GetTransform().SetPosition(point);
+        }
+        lane.AddComponent<Views::CometSpawnPair>();
+    }
+    holder.AddComponent<Views::CometsSpawnPairsHolder>().Init(Services().Comets());
+    holder.SetActive(true);
+    runner->Frames(1);
+    ASSERT_EQ(Services().Comets().Lanes().size(), 1u);
+    EXPECT_EQ(Services().Comets().Lanes()[0]->GetGameObject().Name(), "good");
+    EXPECT_NE(output.str().find("Test Lanes/coinciding refused"), std::string::npos);
+    EXPECT_NE(output.str().find("Test Lanes/one point refused"), std::string::npos);
+}
+
+// The screenshots of docs/screenshots/ (written there when OH_SKY_SCREENSHOTS names it).
+TEST_F(Sky, ScreenshotsOfACometAShotAndAnExplosion) {
+    const char* named = std::getenv("OH_SKY_SCREENSHOTS");
+    if (named == nullptr) {
+        GTEST_SKIP() << "set OH_SKY_SCREENSHOTS to a folder to write them";
+    }
+    const std::filesystem::path out = named;
+    Research();
+    WaitForCometInView();
     ASSERT_TRUE(runner->Screenshot((out / "comet.png").string()));
-    ASSERT_TRUE(runner->Tap("World/Comet"));
+    ASSERT_TRUE(runner->Tap(COMET));
     runner->Frames(3);
     ASSERT_TRUE(runner->Screenshot((out / "comet-shot.png").string()));
-    runner->Wait(0.3);
+    while (CometPictureShown()) {
+        runner->Frames(1);
+    }
+    runner->Frames(6);
     ASSERT_TRUE(runner->Screenshot((out / "comet-explosion.png").string()));
-    runner->Wait(0.2);
-    ASSERT_TRUE(runner->Screenshot((out / "comet-burst.png").string()));
 }
 
 }  // namespace
