@@ -16,6 +16,7 @@
 #include "scene/BurstBuilder.h"
 #include "scene/SceneArt.h"
 #include "settings/StaticNames.h"
+#include "ui/PanelNames.h"
 #include "ui/ResourceAnimator.h"
 #include "ui/RewardIcons.h"
 #include "views/AsteroidView.h"
@@ -35,17 +36,22 @@ namespace {
 // comet's head and the shot's tip are drawn) points along its parent's facing.
 const Engine::Vector3 ALONG_FACING{90.0f, -90.0f, 0.0f};
 // Where reward icons fly, below the canvas: each currency to its counter, resources to the
-// soft counter's pill until the interface has a place of its own for them.
+// bar's resources button (to the soft counter where there is no bar: no renderer, no panel).
 constexpr const char* SOFT_DESTINATION = "Counters/Soft";
 constexpr const char* HARD_DESTINATION = "Counters/Hard";
-constexpr const char* RESOURCES_DESTINATION = "Counters/Soft";
+const std::string RESOURCES_DESTINATION =
+    std::string("Main/Bar/") + Views::PanelObjectName(Views::PanelType::Resources);
 
-Engine::UI::RectTransform& Element(const OverlayBuilder::Overlay& overlay, const char* path) {
+Engine::UI::RectTransform* Find(const OverlayBuilder::Overlay& overlay, const std::string& path) {
     Engine::GameObject* found = overlay.root->FindChild(path);
-    Engine::UI::RectTransform* rect =
-        found != nullptr ? found->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    return found != nullptr ? found->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+Engine::UI::RectTransform& Element(const OverlayBuilder::Overlay& overlay,
+                                   const std::string& path) {
+    Engine::UI::RectTransform* rect = Find(overlay, path);
     if (rect == nullptr) {
-        throw std::logic_error(std::string("no interface element ") + path);
+        throw std::logic_error("no interface element " + path);
     }
     return *rect;
 }
@@ -79,7 +85,10 @@ SkyBuilder::Sky SkyBuilder::Build(const WorldBuilder::World& world,
 void SkyBuilder::BuildBursts(Sky& sky, const OverlayBuilder::Overlay& overlay) {
     sky.rewardIcons = std::make_unique<Views::RewardIcons>();
     Views::RewardIcons* icons = sky.rewardIcons.get();
-    Engine::UI::RectTransform* resources = &Element(overlay, RESOURCES_DESTINATION);
+    Engine::UI::RectTransform* resources = Find(overlay, RESOURCES_DESTINATION);
+    if (resources == nullptr) {
+        resources = &Element(overlay, SOFT_DESTINATION);
+    }
     icons->SetDefaultDestination(*resources);
     icons->SetDestination(Settings::StaticNames::Soft, Element(overlay, SOFT_DESTINATION));
     icons->SetDestination(Settings::StaticNames::Hard, Element(overlay, HARD_DESTINATION));
