@@ -121,8 +121,8 @@ Views::DataPanelView& InterfaceBuilder::BuildPanel(Interface& ui) const {
     parts.contentRect = &content.GetRectTransform();
 
     ui.planetPage = PlanetPageBuilder(_kit).Build(*parts.content);
-    Engine::GameObject* pages[] = {ui.planetPage.root,
-                                   &ResourcesPageBuilder(_kit).Build(*parts.content),
+    ui.resourcesPage = ResourcesPageBuilder(_kit).Build(*parts.content);
+    Engine::GameObject* pages[] = {ui.planetPage.root, ui.resourcesPage.root,
                                    &ProjectsPageBuilder(_kit).Build(*parts.content),
                                    &BoostsPageBuilder(_kit).Build(*parts.content),
                                    &BenchesPageBuilder(_kit).Build(*parts.content)};

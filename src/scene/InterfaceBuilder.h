@@ -19,6 +19,7 @@
 #include <array>
 
 #include "scene/PlanetPageBuilder.h"
+#include "scene/ResourcesPageBuilder.h"
 #include "ui/MainViewsContainer.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ public:
         Views::MainViewsContainer* views = nullptr;
         Views::DataPanelView* dataPanel = nullptr;
         PlanetPageBuilder::Page planetPage;
+        ResourcesPageBuilder::Page resourcesPage;
         std::array<Views::MainPanelButton*, 5> barButtons{};  // in PanelType order
         Engine::GameObject* windows = nullptr;
         // The holders later parts of the interface are built into.

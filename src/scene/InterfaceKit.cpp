@@ -21,12 +21,19 @@ Engine::UI::Image& InterfaceKit::Picture(Engine::GameObject& parent, const std::
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
     Engine::UI::Image* target = &image;
-    _art.WhenPainted(spriteName, [target](Engine::TextureHandle texture) {
-        Engine::Sprite sprite;
-        sprite.texture = texture;
-        target->SetSprite(sprite);
-    });
+    Sprites()(spriteName, [target](const Engine::Sprite& sprite) { target->SetSprite(sprite); });
     return image;
+}
+
+Views::SpriteSource InterfaceKit::Sprites() const {
+    SceneArt* art = &_art;
+    return [art](const std::string& name, std::function<void(const Engine::Sprite&)> use) {
+        art->WhenPainted(name, [use = std::move(use)](Engine::TextureHandle texture) {
+            Engine::Sprite sprite;
+            sprite.texture = texture;
+            use(sprite);
+        });
+    };
 }
 
 Engine::GameObject& InterfaceKit::Page(Engine::GameObject& content, Views::PanelType type) const {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "ui/PanelType.h"
+#include "ui/SpriteSource.h"
 
 namespace Core {
 class Log;
@@ -34,6 +35,9 @@ public:
     Engine::UI::Image& Picture(Engine::GameObject& parent, const std::string& name,
                                const Engine::UI::Placement& at,
                                const std::string& spriteName) const;
+
+    // Pictures by name for views that change them while the game runs (docs/art.md names).
+    Views::SpriteSource Sprites() const;
 
     // The empty root of page `type` filling the panel's `content`, named after the page and
     // hidden: the data panel shows one page at a time.

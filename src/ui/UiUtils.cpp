@@ -37,6 +37,10 @@ std::string IconPrefix(int32_t iconIndex) {
 }  // namespace
 
 std::string UiUtils::GetCountableValue(int32_t count, int32_t iconIndex) {
+    return GetCountableValue(static_cast<int64_t>(count), iconIndex);
+}
+
+std::string UiUtils::GetCountableValue(int64_t count, int32_t iconIndex) {
     const std::string prefix = IconPrefix(iconIndex);
     for (const Magnitude& magnitude : MAGNITUDES) {
         if (count >= magnitude.divisor) {

@@ -21,6 +21,8 @@ public:
     // 10^9 it reaches, rounded to two decimals and followed by K, M or B; preceded by the tag
     // "<sprite=N>" unless `iconIndex` is NO_ICON. 1125 gives "1.12K", 999999 gives "1000K".
     static std::string GetCountableValue(int32_t count, int32_t iconIndex);
+    // The same rules for a 64-bit count (a sale's proceeds); above 10^9 it stays in B.
+    static std::string GetCountableValue(int64_t count, int32_t iconIndex);
     // A duration in hours, minutes and seconds: "5 s", "1 m 0 s", "1 h 2 m 5 s", "1 h 0 s".
     static std::string GetTime(int32_t rawSeconds);
     // The task's text as the task panels show it (no text for an unknown task type).
