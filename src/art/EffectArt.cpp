@@ -9,6 +9,7 @@
 #include "art/IconParts.h"
 #include "art/IconStyle.h"
 #include "art/Noise.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -239,21 +240,20 @@ void Explosion(Canvas& c, int frame) {
 
 std::vector<SpriteRecipe> EffectArt::Recipes() {
     std::vector<SpriteRecipe> r;
-    r.push_back(SpriteRecipe::Painted("fx_open_flash", OpenFlash, 256, 256, 100.0f));
-    r.push_back(SpriteRecipe::Painted("fx_open_ring", OpenRing, 256, 256, 100.0f));
-    r.push_back(SpriteRecipe::Painted("fx_open_sparkle", OpenSparkle, 64, 64, 100.0f));
-    r.push_back(SpriteRecipe::Painted("halo_ring", Halo, 256, 256, 100.0f));
-    r.push_back(SpriteRecipe::Painted("hotspot_boost", Hotspot, 160, 160, 100.0f));
-    r.push_back(SpriteRecipe::Painted("comet", Comet, 256, 128, 200.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::OPEN_FLASH, OpenFlash, 256, 256, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::OPEN_RING, OpenRing, 256, 256, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::OPEN_SPARKLE, OpenSparkle, 64, 64, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::HALO, Halo, 256, 256, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::BOOST_HOTSPOT, Hotspot, 160, 160, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::COMET, Comet, 256, 128, 200.0f));
     for (int i = 0; i < ASTEROID_KINDS; ++i) {
         r.push_back(SpriteRecipe::Painted(
-            "asteroid_" + std::to_string(i), [i](Canvas& c) { Asteroid(c, i); }, 128, 128, 100.0f));
+            SpriteNames::Asteroid(i), [i](Canvas& c) { Asteroid(c, i); }, 128, 128, 100.0f));
     }
-    r.push_back(SpriteRecipe::Painted("fx_shot", Shot, 64, 32, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::SHOT, Shot, 64, 32, 100.0f));
     for (int i = 0; i < EXPLOSION_FRAMES; ++i) {
         r.push_back(SpriteRecipe::Painted(
-            "fx_explosion_" + std::to_string(i), [i](Canvas& c) { Explosion(c, i); }, 128, 128,
-            100.0f));
+            SpriteNames::Explosion(i), [i](Canvas& c) { Explosion(c, i); }, 128, 128, 100.0f));
     }
     return r;
 }

@@ -8,6 +8,7 @@
 #include "art/Canvas.h"
 #include "art/Noise.h"
 #include "art/Paint.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -482,9 +483,9 @@ Engine::Image PlanetArt::Greyed(const Engine::Image& open) {
 std::vector<SpriteRecipe> PlanetArt::Recipes(int count, int size) {
     std::vector<SpriteRecipe> recipes;
     for (int id = 0; id < count; ++id) {
-        const std::string name = "planet_" + std::to_string(id);
+        const std::string name = SpriteNames::Planet(id);
         recipes.push_back({name, [id, size]() { return Draw(id, size); }, "", nullptr});
-        recipes.push_back(SpriteRecipe::Derived(name + "_closed", name, Greyed));
+        recipes.push_back(SpriteRecipe::Derived(SpriteNames::ClosedPlanet(id), name, Greyed));
     }
     return recipes;
 }

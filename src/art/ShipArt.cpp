@@ -7,6 +7,7 @@
 #include "art/Canvas.h"
 #include "art/IconStyle.h"
 #include "art/Path.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -157,13 +158,13 @@ void Cargo(Canvas& c, int livery) {
 std::vector<SpriteRecipe> ShipArt::Recipes(int hullSize, int cargoSize) {
     std::vector<SpriteRecipe> recipes;
     recipes.push_back(
-        SpriteRecipe::Painted("ship_main_hull", MainHull, hullSize, hullSize, 100.0f));
-    recipes.push_back(
-        SpriteRecipe::Painted("ship_main_boosters", MainBoosters, hullSize, hullSize, 100.0f));
+        SpriteRecipe::Painted(SpriteNames::MAIN_SHIP_HULL, MainHull, hullSize, hullSize, 100.0f));
+    recipes.push_back(SpriteRecipe::Painted(SpriteNames::MAIN_SHIP_BOOSTERS, MainBoosters, hullSize,
+                                            hullSize, 100.0f));
     for (int i = 0; i < CARGO_LIVERIES; ++i) {
         recipes.push_back(SpriteRecipe::Painted(
-            "ship_cargo_" + std::to_string(i), [i](Canvas& c) { Cargo(c, i); }, cargoSize,
-            cargoSize, 100.0f));
+            SpriteNames::CargoShip(i), [i](Canvas& c) { Cargo(c, i); }, cargoSize, cargoSize,
+            100.0f));
     }
     return recipes;
 }

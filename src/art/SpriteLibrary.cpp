@@ -109,40 +109,4 @@ std::size_t SpriteLibrary::DrawnCount() const {
     return count;
 }
 
-std::string SpriteLibrary::ResourceSpriteName(std::string_view resourceId) {
-    std::string name = "res_";
-    bool gap = false;
-    for (const char ch : resourceId) {
-        if (ch == ' ' || ch == '_' || ch == '-') {
-            gap = true;
-            continue;
-        }
-        if (gap && name.size() > 4) {
-            name += '_';
-        }
-        gap = false;
-        name += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-    }
-    return name;
-}
-
-std::string SpriteLibrary::SheetSpriteName(int index) {
-    switch (index) {
-        case 0:
-            return "res_soft";
-        case 1:
-            return "res_hard";
-        default:
-            return "";
-    }
-}
-
-std::string SpriteLibrary::PlanetSpriteName(int id) {
-    return "planet_" + std::to_string(id);
-}
-
-std::string SpriteLibrary::ClosedPlanetSpriteName(int id) {
-    return "planet_" + std::to_string(id) + "_closed";
-}
-
 }  // namespace Art

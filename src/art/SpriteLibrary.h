@@ -1,6 +1,7 @@
 // Every sprite of the game by name: resource and currency icons, boost and ability icons,
 // planets open and closed, ships, effects, the hotspot and the stars. Each is drawn the first
-// time it is asked for and kept; the same name gives the same pixels on every start.
+// time it is asked for and kept; the same name gives the same pixels on every start. The
+// names are those of SpriteNames.
 #pragma once
 
 #include <cstddef>
@@ -43,14 +44,6 @@ public:
     void Forget(const std::string& name);
     // How many sprites are drawn and held right now.
     std::size_t DrawnCount() const;
-
-    // "Radioactive Elements" -> "res_radioactive_elements".
-    static std::string ResourceSpriteName(std::string_view resourceId);
-    // The icon behind the "<sprite=N>" tag: 0 the "Soft" icon, 1 the "Hard" icon; "" otherwise.
-    static std::string SheetSpriteName(int index);
-    // "planet_<id>" (the planet, also its panel icon) and "planet_<id>_closed" (greyed).
-    static std::string PlanetSpriteName(int id);
-    static std::string ClosedPlanetSpriteName(int id);
 
 private:
     struct Entry {

@@ -6,6 +6,7 @@
 #include "art/ArtMath.h"
 #include "art/Canvas.h"
 #include "art/Noise.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -67,15 +68,15 @@ std::vector<SpriteRecipe> StarArt::Recipes() {
     for (int i = 0; i < KINDS; ++i) {
         const StarKind kind = KIND_TABLE[i];
         r.push_back(SpriteRecipe::Painted(
-            "star_" + std::to_string(i), [kind](Canvas& c) { Star(c, kind); }, kind.size, kind.size,
+            SpriteNames::Star(i), [kind](Canvas& c) { Star(c, kind); }, kind.size, kind.size,
             100.0f));
     }
     r.push_back(SpriteRecipe::Painted(
-        "backdrop_nebula_0",
+        SpriteNames::Nebula(0),
         [](Canvas& c) { Nebula(c, 31u, Colour::Hex(0x6a3ad8), Colour::Hex(0x2a70e0)); }, 256, 256,
         100.0f));
     r.push_back(SpriteRecipe::Painted(
-        "backdrop_nebula_1",
+        SpriteNames::Nebula(1),
         [](Canvas& c) { Nebula(c, 47u, Colour::Hex(0xd03a9a), Colour::Hex(0x20a0b0)); }, 256, 256,
         100.0f));
     return r;

@@ -9,6 +9,7 @@
 #include "art/Canvas.h"
 #include "art/IconParts.h"
 #include "art/IconStyle.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -237,39 +238,40 @@ void Pointer(Canvas& c) {
 
 std::vector<SpriteRecipe> UiArt::Recipes(int iconSize) {
     std::vector<SpriteRecipe> r;
-    r.push_back(SpriteRecipe::Painted("ui_panel", PanelBack, 128, 128, 128.0f));
-    r.push_back(SpriteRecipe::Painted("ui_panel_header", PanelHeader, 128, 96, 128.0f));
-    r.push_back(SpriteRecipe::Painted("ui_slot", Slot, 128, 128, 128.0f));
-    const std::pair<const char*, std::uint32_t> buttons[] = {{"ui_button_green", 0x4ad83a},
-                                                             {"ui_button_orange", 0xff9a2a},
-                                                             {"ui_button_blue", 0x3a8aff},
-                                                             {"ui_button_grey", 0x8a90a8}};
+    r.push_back(SpriteRecipe::Painted(SpriteNames::PANEL, PanelBack, 128, 128, 128.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::PANEL_HEADER, PanelHeader, 128, 96, 128.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::SLOT, Slot, 128, 128, 128.0f));
+    const std::pair<const char*, std::uint32_t> buttons[] = {{SpriteNames::BUTTON_GREEN, 0x4ad83a},
+                                                             {SpriteNames::BUTTON_ORANGE, 0xff9a2a},
+                                                             {SpriteNames::BUTTON_BLUE, 0x3a8aff},
+                                                             {SpriteNames::BUTTON_GREY, 0x8a90a8}};
     for (const auto& [name, rgb] : buttons) {
         const Colour base = Colour::Hex(rgb);
         r.push_back(SpriteRecipe::Painted(
             name, [base](Canvas& c) { Button(c, base); }, 160, 96, 160.0f));
     }
-    r.push_back(SpriteRecipe::Painted("ui_bar_back", BarBack, 96, 32, 96.0f));
-    r.push_back(SpriteRecipe::Painted("ui_bar_fill", BarFill, 96, 32, 96.0f));
-    const std::pair<const char*, void (*)(Canvas&)> icons[] = {{"ui_tab_planets", TabPlanets},
-                                                               {"ui_tab_resources", TabResources},
-                                                               {"ui_tab_projects", TabProjects},
-                                                               {"ui_tab_boosts", TabBoosts},
-                                                               {"ui_tab_benches", TabBenches},
-                                                               {"ui_tab_tasks", TabTasks},
-                                                               {"ui_close", Close},
-                                                               {"ui_lock", Lock},
-                                                               {"ui_tick", Tick},
-                                                               {"ui_sound", Sound},
-                                                               {"ui_gear", Gear},
-                                                               {"ui_pointer", Pointer}};
+    r.push_back(SpriteRecipe::Painted(SpriteNames::BAR_BACK, BarBack, 96, 32, 96.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::BAR_FILL, BarFill, 96, 32, 96.0f));
+    const std::pair<const char*, void (*)(Canvas&)> icons[] = {
+        {SpriteNames::TAB_PLANETS, TabPlanets},
+        {SpriteNames::TAB_RESOURCES, TabResources},
+        {SpriteNames::TAB_PROJECTS, TabProjects},
+        {SpriteNames::TAB_BOOSTS, TabBoosts},
+        {SpriteNames::TAB_BENCHES, TabBenches},
+        {SpriteNames::TAB_TASKS, TabTasks},
+        {SpriteNames::CLOSE, Close},
+        {SpriteNames::LOCK, Lock},
+        {SpriteNames::TICK, Tick},
+        {SpriteNames::SOUND, Sound},
+        {SpriteNames::GEAR, Gear},
+        {SpriteNames::POINTER, Pointer}};
     for (const auto& [name, draw] : icons) {
         r.push_back(SpriteRecipe::Painted(name, draw, iconSize, iconSize, 100.0f));
     }
     r.push_back(SpriteRecipe::Painted(
-        "ui_arrow_left", [](Canvas& c) { Arrow(c, false); }, iconSize, iconSize, 100.0f));
+        SpriteNames::ARROW_LEFT, [](Canvas& c) { Arrow(c, false); }, iconSize, iconSize, 100.0f));
     r.push_back(SpriteRecipe::Painted(
-        "ui_arrow_right", [](Canvas& c) { Arrow(c, true); }, iconSize, iconSize, 100.0f));
+        SpriteNames::ARROW_RIGHT, [](Canvas& c) { Arrow(c, true); }, iconSize, iconSize, 100.0f));
     return r;
 }
 

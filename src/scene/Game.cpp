@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "art/SpriteNames.h"
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
 #include "scene/InterfaceKit.h"
@@ -53,7 +54,8 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     }
     _sprites = std::make_unique<Art::SpriteLibrary>(planetCount);
     _art = std::make_unique<SceneArt>(
-        _platform.renderer, [this](const std::string& name) { return _sprites->Find(name); });
+        _platform.renderer, [this](const std::string& name) { return _sprites->Find(name); },
+        [this](const std::string& name) { return _sprites->Has(name); }, _log);
     BuildScene();
 }
 
@@ -78,7 +80,7 @@ void Game::BuildScene() {
     _sky = SkyBuilder(_input, *_installer, *_art).Build(_world, _overlay);
     _iconSprites.assign(2, Engine::Sprite{});
     for (int index = 0; index < 2; ++index) {
-        _art->WhenPainted(Art::SpriteLibrary::SheetSpriteName(index),
+        _art->WhenPainted(Art::SpriteNames::Sheet(index),
                           [this, index](Engine::TextureHandle texture) {
                               _iconSprites[static_cast<std::size_t>(index)].texture = texture;
                               _icons = Engine::UI::SpriteSheet(_iconSprites);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -50,8 +51,9 @@ Engine::Color Opaque(Engine::Color color) {
 }
 
 // The bar's picture of each page, in PanelType order.
-const char* const TAB_ICONS[] = {"ui_tab_planets", "ui_tab_resources", "ui_tab_projects",
-                                 "ui_tab_boosts", "ui_tab_benches"};
+const char* const TAB_ICONS[] = {Art::SpriteNames::TAB_PLANETS, Art::SpriteNames::TAB_RESOURCES,
+                                 Art::SpriteNames::TAB_PROJECTS, Art::SpriteNames::TAB_BOOSTS,
+                                 Art::SpriteNames::TAB_BENCHES};
 
 }  // namespace
 
@@ -157,7 +159,7 @@ Engine::UI::RectTransform& InterfaceBuilder::BuildHeader(Engine::GameObject& pan
     _kit.Picture(
         *close->GetGameObject().FindChild("Face"), "Icon",
         {CENTRE, CENTRE, {0.0f, 0.0f}, {Layout::CLOSE_SIZE * 0.7f, Layout::CLOSE_SIZE * 0.7f}},
-        "ui_close");
+        Art::SpriteNames::CLOSE);
     return header.GetRectTransform();
 }
 

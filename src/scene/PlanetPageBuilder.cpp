@@ -1,6 +1,7 @@
 // PlanetPageBuilder: the planet page and its stepping buttons.
 #include "scene/PlanetPageBuilder.h"
 
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -34,7 +35,7 @@ Views::NextPanelButton& PlanetPageBuilder::StepButton(Engine::GameObject& page,
                                    STEP_BUTTON_SIZE.y * STEP_ICON_SHARE};
     _kit.Picture(*button.GetGameObject().FindChild("Face"), "Icon",
                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, iconSize},
-                 isRight ? "ui_arrow_right" : "ui_arrow_left");
+                 isRight ? Art::SpriteNames::ARROW_RIGHT : Art::SpriteNames::ARROW_LEFT);
     auto& step = button.GetGameObject().AddComponent<Views::NextPanelButton>(button);
     step.ViewPlanetService = &_kit.Services().PlanetViews();
     step.TutorialService = &_kit.Services().Tutorial();

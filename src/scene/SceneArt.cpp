@@ -1,13 +1,20 @@
 // SceneArt: sprite names to textures, painted on the first draw.
 #include "scene/SceneArt.h"
 
+#include "core/Log.h"
 #include "engine/IRenderer.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Scene {
 
-SceneArt::SceneArt(Engine::IRenderer* renderer, Painter painter)
-    : _renderer(renderer), _painter(std::move(painter)) {}
+SceneArt::SceneArt(Engine::IRenderer* renderer, Painter painter, Known known, Core::Log& log)
+    : _renderer(renderer), _painter(std::move(painter)), _known(std::move(known)), _log(log) {}
+
+void SceneArt::CheckKnown(const std::string& name) {
+    if (_known && !_known(name) && _unknown.insert(name).second) {
+        _log.Warning("Art: no sprite is named \"{}\"; it draws nothing", name);
+    }
+}
 
 SceneArt::~SceneArt() {
     if (_renderer != nullptr) {
@@ -30,6 +37,7 @@ void SceneArt::Bind(Engine::SpriteRenderer& sprite, const std::string& name) {
 
 void SceneArt::WhenPainted(const std::string& name,
                            std::function<void(Engine::TextureHandle)> use) {
+    CheckKnown(name);
     if (_realised) {
         use(Texture(name));
     } else {
@@ -40,6 +48,7 @@ void SceneArt::WhenPainted(const std::string& name,
 std::shared_ptr<const Engine::Material> SceneArt::Material(const std::string& name) {
     auto found = _materials.find(name);
     if (found == _materials.end()) {
+        CheckKnown(name);
         auto material = std::make_shared<Engine::Material>();
         material->name = name;
         if (_realised) {

@@ -1,18 +1,23 @@
 // The game's pictures as the scene's sprites and looks: a sprite name is turned into a texture
 // only when frames are drawn, and only once. Until then the sprites and looks that asked for a
 // name are remembered, so a game that never draws (a test, the runner between screenshots)
-// never paints at all.
+// never paints at all. A name the art does not know is logged once, when it is first asked for.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/TextureHandle.h"
+
+namespace Core {
+class Log;
+}
 
 namespace Engine {
 class IRenderer;
@@ -25,9 +30,11 @@ class SceneArt {
 public:
     // The picture of a sprite name; nullptr for a name it does not know.
     using Painter = std::function<const Engine::Image*(const std::string&)>;
+    // Whether the art has a picture of that name (asked without painting it).
+    using Known = std::function<bool(const std::string&)>;
 
     // Without a renderer nothing is ever painted.
-    SceneArt(Engine::IRenderer* renderer, Painter painter);
+    SceneArt(Engine::IRenderer* renderer, Painter painter, Known known, Core::Log& log);
     ~SceneArt();
     SceneArt(const SceneArt&) = delete;
     SceneArt& operator=(const SceneArt&) = delete;
@@ -47,9 +54,13 @@ public:
 
 private:
     Engine::TextureHandle Texture(const std::string& name);
+    void CheckKnown(const std::string& name);  // logs an unknown name the first time
 
     Engine::IRenderer* _renderer;
     Painter _painter;
+    Known _known;
+    Core::Log& _log;
+    std::set<std::string> _unknown;
     bool _realised = false;
     std::map<std::string, Engine::TextureHandle> _textures;
     std::map<std::string, std::shared_ptr<Engine::Material>> _materials;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "art/SpriteLibrary.h"
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "engine/Animator.h"
 #include "engine/CircleCollider.h"
@@ -56,10 +56,6 @@ Engine::UI::RectTransform& Element(const OverlayBuilder::Overlay& overlay,
     return *rect;
 }
 
-std::string BlastFrame(int frame) {
-    return "fx_explosion_" + std::to_string(frame);
-}
-
 }  // namespace
 
 SkyBuilder::SkyBuilder(const Engine::Input& input, Core::MainInstaller& services, SceneArt& art)
@@ -95,7 +91,7 @@ void SkyBuilder::BuildBursts(Sky& sky, const OverlayBuilder::Overlay& overlay) {
 
     const auto& rewards = _services.Settings().MainGameConfig().AsteroidsRewards;
     for (const std::string& id : rewards) {
-        _art.WhenPainted(Art::SpriteLibrary::ResourceSpriteName(id),
+        _art.WhenPainted(Art::SpriteNames::Resource(id),
                          [icons, id](Engine::TextureHandle texture) {
                              Engine::Sprite sprite;
                              sprite.texture = texture;
@@ -103,7 +99,7 @@ void SkyBuilder::BuildBursts(Sky& sky, const OverlayBuilder::Overlay& overlay) {
                          });
     }
     BurstBuilder bursts(_art);
-    const std::string first = Art::SpriteLibrary::ResourceSpriteName(rewards.front());
+    const std::string first = Art::SpriteNames::Resource(rewards.front());
     sky.cometBurst = &bursts.Build(*overlay.bursts, "Comet Reward", *resources, first);
     sky.asteroidBurst = &bursts.Build(*overlay.bursts, "Asteroid Reward", *resources, first);
 }
@@ -144,13 +140,14 @@ Engine::GameObject& SkyBuilder::Picture(Engine::GameObject& parent, const char* 
 
 Engine::GameObject& SkyBuilder::BuildShot(Engine::GameObject& owner) {
     Engine::GameObject& shot = owner.CreateChild("Shot");
-    auto* trail = Picture(shot, "Trail", "fx_shot", SHOT_SIZE, SHOT_ORDER)
+    auto* trail = Picture(shot, "Trail", Art::SpriteNames::SHOT, SHOT_SIZE, SHOT_ORDER)
                       .GetComponent<Engine::SpriteRenderer>();
-    auto* blast = Picture(shot, "Blast", BlastFrame(0), {BLAST_SIZE, BLAST_SIZE}, BLAST_ORDER)
+    auto* blast = Picture(shot, "Blast", Art::SpriteNames::Explosion(0), {BLAST_SIZE, BLAST_SIZE},
+                          BLAST_ORDER)
                       .GetComponent<Engine::SpriteRenderer>();
     std::vector<std::shared_ptr<const Engine::Material>> frames;
     for (int frame = 0; frame < BLAST_FRAMES; ++frame) {
-        frames.push_back(_art.Material(BlastFrame(frame)));
+        frames.push_back(_art.Material(Art::SpriteNames::Explosion(frame)));
     }
 
     Engine::AnimationClip flying(FLYING_CLIP, 0.0f);
@@ -185,7 +182,8 @@ void SkyBuilder::BuildComet(Sky& sky, const WorldBuilder::World& world) {
     comet.AddComponent<Engine::CircleCollider>(COMET_TAP_RADIUS);
     auto& button = comet.AddComponent<UIBasics::ColliderButton>(_input);
     Engine::GameObject& main = comet.CreateChild("Main");
-    Engine::GameObject& picture = Picture(main, "Picture", "comet", COMET_SIZE, COMET_ORDER);
+    Engine::GameObject& picture =
+        Picture(main, "Picture", Art::SpriteNames::COMET, COMET_SIZE, COMET_ORDER);
     picture.GetTransform().SetLocalPosition({0.0f, 0.0f, -COMET_HEAD_OFFSET});
     Engine::GameObject& shot = BuildShot(comet);
 
@@ -208,7 +206,8 @@ void SkyBuilder::BuildAsteroid(Sky& sky, const WorldBuilder::World& world) {
     asteroid.AddComponent<Engine::CircleCollider>(ASTEROID_TAP_RADIUS);
     auto& button = asteroid.AddComponent<UIBasics::ColliderButton>(_input);
     Engine::GameObject& model =
-        Picture(asteroid, "Model", ASTEROID_SPRITE, {ASTEROID_SIZE, ASTEROID_SIZE}, ASTEROID_ORDER);
+        Picture(asteroid, "Model", Art::SpriteNames::Asteroid(ASTEROID_KIND),
+                {ASTEROID_SIZE, ASTEROID_SIZE}, ASTEROID_ORDER);
     Engine::GameObject& shot = BuildShot(asteroid);
 
     Views::AsteroidView::Parts parts;

@@ -70,7 +70,7 @@ public:
     static constexpr float ASTEROID_TAP_RADIUS = 3.2f;
     static constexpr Engine::Vector2 SHOT_SIZE{2.8f, 1.4f};
     static constexpr float BLAST_SIZE = 9.0f;
-    static constexpr const char* ASTEROID_SPRITE = "asteroid_1";
+    static constexpr int ASTEROID_KIND = 1;  // the asteroid art drawn for every asteroid
     // The explosion: eight frames, the reward at the third, the end with the last.
     static constexpr const char* BLAST_CLIP = "Blast";
     static constexpr const char* FLYING_CLIP = "Flying";  // the shot's resting clip

@@ -1,6 +1,7 @@
 // SoundsWindowBuilder: two switch rows, the debug credit buttons, and the gear.
 #include "scene/SoundsWindowBuilder.h"
 
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -99,7 +100,7 @@ void SoundsWindowBuilder::BuildGear(Engine::GameObject& settingsHolder) const {
         widgets.MakeButton(settingsHolder, "Gear", Layout::SETTINGS_GEAR, "", widgets.Style().card);
     const Engine::Vector2 icon = Layout::SETTINGS_GEAR.size * GEAR_ICON_SCALE;
     _kit.Picture(*button.GetGameObject().FindChild("Face"), "Icon",
-                 {CENTRE, CENTRE, {0.0f, 0.0f}, icon}, "ui_gear");
+                 {CENTRE, CENTRE, {0.0f, 0.0f}, icon}, Art::SpriteNames::GEAR);
     button.GetGameObject().AddComponent<Views::SettingsButton>(button).Init(_kit.Services().UI());
 }
 

@@ -1,6 +1,7 @@
 // WindowFrameBuilder: backdrop, framed body, title and close control of a window.
 #include "scene/WindowFrameBuilder.h"
 
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -70,7 +71,7 @@ WindowFrameBuilder::Frame WindowFrameBuilder::Build(Engine::GameObject& windows,
     _kit.Picture(
         *frame.close->GetGameObject().FindChild("Face"), "Icon",
         {CENTRE, CENTRE, {0.0f, 0.0f}, {Layout::CLOSE_SIZE * 0.7f, Layout::CLOSE_SIZE * 0.7f}},
-        "ui_close");
+        Art::SpriteNames::CLOSE);
 
     const float top = Layout::WINDOW_PADDING + Layout::WINDOW_TITLE_HEIGHT;
     Engine::UI::RectTransform& content = widgets.Element(

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/SpriteNames.h"
 #include "core/MainInstaller.h"
 #include "core/StartGameService.h"
 #include "engine/Animator.h"
@@ -42,10 +43,6 @@ constexpr float SPARKLE_SIZE = 2.2f;
 constexpr float SPARKLE_RING = 3.6f;                        // from the planet's centre
 const Engine::Color HALO_START{1.0f, 0.86f, 0.45f, 0.95f};  // warm gold
 const Engine::Color HALO_END{0.55f, 0.85f, 1.0f, 0.55f};    // cool blue, fainter
-
-std::string PlanetSprite(std::int32_t id) {
-    return "planet_" + std::to_string(id);
-}
 
 }  // namespace
 
@@ -130,7 +127,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     Engine::Random& random = _engine.GetRandom();
     for (int i = 0; i < NEBULA_COUNT; ++i) {
         const std::string name = "Nebula " + std::to_string(i);
-        const std::string sprite = "backdrop_nebula_" + std::to_string(i % NEBULA_KINDS);
+        const std::string sprite = Art::SpriteNames::Nebula(i % NEBULA_KINDS);
         const float size = random.RangeInclusive(NEBULA_SIZE_MIN, NEBULA_SIZE_MAX);
         Engine::GameObject& cloud = FlatSprite(backdrop, name.c_str(), sprite, size, NEBULA_ORDER);
         cloud.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
@@ -139,7 +136,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     }
     for (int i = 0; i < STAR_COUNT; ++i) {
         const std::string name = "Star " + std::to_string(i);
-        const std::string sprite = "star_" + std::to_string(random.Index(6));
+        const std::string sprite = Art::SpriteNames::Star(random.Index(6));
         const float size = random.RangeInclusive(STAR_SIZE_MIN, STAR_SIZE_MAX);
         Engine::GameObject& star = FlatSprite(backdrop, name.c_str(), sprite, size, STAR_ORDER);
         star.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
@@ -155,12 +152,12 @@ void WorldBuilder::BuildMainShip(World& world) {
     auto& button = ship.AddComponent<UIBasics::ColliderButton>(_input);
     // The boosters sit at their scene scale; their picture is sized so that scale fits the hull.
     Engine::GameObject& boosters =
-        FlatSprite(ship, "Boosters", "ship_main_boosters",
+        FlatSprite(ship, "Boosters", Art::SpriteNames::MAIN_SHIP_BOOSTERS,
                    MAIN_SHIP_SIZE / Views::MainShipView::BOOSTERS_SCALE, BOOSTERS_ORDER);
     boosters.GetTransform().SetLocalScale(Engine::Vector3::One() *
                                           Views::MainShipView::BOOSTERS_SCALE);
     Engine::GameObject& hull =
-        FlatSprite(ship, "Hull", "ship_main_hull", MAIN_SHIP_SIZE, HULL_ORDER);
+        FlatSprite(ship, "Hull", Art::SpriteNames::MAIN_SHIP_HULL, MAIN_SHIP_SIZE, HULL_ORDER);
 
     Views::MainShipView::Parts parts;
     parts.colliderButton = &button;
@@ -176,7 +173,7 @@ Engine::Animator& WorldBuilder::BuildArrivalEffect(Engine::GameObject& ship) {
     constexpr float LENGTH = Views::MainShipView::ARRIVAL_DELAY + Views::MainShipView::EFFECT_HOLD;
     constexpr float BRIGHTEST = 0.35f;  // seconds into the flash
     Engine::GameObject& glow =
-        FlatSprite(ship, "Arrival", "fx_open_flash", ARRIVAL_GLOW_SIZE, ARRIVAL_ORDER);
+        FlatSprite(ship, "Arrival", Art::SpriteNames::OPEN_FLASH, ARRIVAL_GLOW_SIZE, ARRIVAL_ORDER);
     glow.GetComponent<Engine::SpriteRenderer>()->SetAlpha(0.0f);
     Engine::AnimationClip warp("Warp", LENGTH);
     warp.SetSampler([](Engine::GameObject& object, float time) {
@@ -204,9 +201,10 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     body.AddComponent<Engine::CircleCollider>(PLANET_TAP_RADIUS);
     auto& button = body.AddComponent<UIBasics::ColliderButton>(_input);
     Engine::GameObject& model =
-        FlatSprite(body, "Model", PlanetSprite(settings.Id), PLANET_SIZE, PLANET_ORDER);
+        FlatSprite(body, "Model", Art::SpriteNames::Planet(settings.Id), PLANET_SIZE, PLANET_ORDER);
 
-    Engine::GameObject& halo = FlatSprite(body, "Halo", "halo_ring", HALO_SIZE, HALO_ORDER);
+    Engine::GameObject& halo =
+        FlatSprite(body, "Halo", Art::SpriteNames::HALO, HALO_SIZE, HALO_ORDER);
     halo.GetTransform().SetLocalScale(Engine::Vector3::One() * HALO_REST_SCALE);
     auto& availableEffect = halo.AddComponent<Views::PlanetAvailableEffect>(HALO_START, HALO_END);
 
@@ -231,7 +229,7 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     end.AddComponent<Views::ShipPoint>();
 
     Engine::GameObject& shipObject = holder.CreateChild("Ship");
-    const std::string livery = "ship_cargo_" + std::to_string(settings.Id % CARGO_LIVERIES);
+    const std::string livery = Art::SpriteNames::CargoShip(settings.Id % CARGO_LIVERIES);
     FlatSprite(shipObject, "Hull", livery, CARGO_SHIP_SIZE, CARGO_ORDER);
     auto& ship = shipObject.AddComponent<Views::ShipView>();
     ship.Init(_services.Updates());
@@ -240,7 +238,7 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     parts.id = settings.Id;
     parts.planetModel = &model.GetTransform();
     parts.textMesh = &label;
-    parts.unavailableMaterial = _art.Material(PlanetSprite(settings.Id) + "_closed");
+    parts.unavailableMaterial = _art.Material(Art::SpriteNames::ClosedPlanet(settings.Id));
     parts.planetObject = &body;
     parts.colliderButton = &button;
     parts.effect = &effect;
@@ -252,15 +250,17 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
 }
 
 void WorldBuilder::BuildOpenEffect(Engine::GameObject& effect) {
-    auto* flash = FlatSprite(effect, "Flash", "fx_open_flash", PLANET_SIZE * 1.2f, EFFECT_ORDER)
-                      .GetComponent<Engine::SpriteRenderer>();
-    auto* ring = FlatSprite(effect, "Ring", "fx_open_ring", PLANET_SIZE * 1.3f, EFFECT_ORDER)
-                     .GetComponent<Engine::SpriteRenderer>();
+    auto* flash =
+        FlatSprite(effect, "Flash", Art::SpriteNames::OPEN_FLASH, PLANET_SIZE * 1.2f, EFFECT_ORDER)
+            .GetComponent<Engine::SpriteRenderer>();
+    auto* ring =
+        FlatSprite(effect, "Ring", Art::SpriteNames::OPEN_RING, PLANET_SIZE * 1.3f, EFFECT_ORDER)
+            .GetComponent<Engine::SpriteRenderer>();
     std::vector<Engine::SpriteRenderer*> sparkles;
     for (int i = 0; i < SPARKLES; ++i) {
         const std::string name = "Sparkle " + std::to_string(i);
-        Engine::GameObject& sparkle =
-            FlatSprite(effect, name.c_str(), "fx_open_sparkle", SPARKLE_SIZE, EFFECT_ORDER + 1);
+        Engine::GameObject& sparkle = FlatSprite(
+            effect, name.c_str(), Art::SpriteNames::OPEN_SPARKLE, SPARKLE_SIZE, EFFECT_ORDER + 1);
         const float radians = (45.0f + 90.0f * static_cast<float>(i)) * DEGREES_TO_RADIANS;
         sparkle.GetTransform().SetLocalPosition(
             {SPARKLE_RING * std::cos(radians), 0.0f, SPARKLE_RING * std::sin(radians)});
@@ -275,7 +275,7 @@ void WorldBuilder::BuildHotspot(World& world) {
     hotspot.AddComponent<Engine::CircleCollider>(HOTSPOT_TAP_RADIUS);
     auto& button = hotspot.AddComponent<UIBasics::ColliderButton>(_input);
     hotspot.AddComponent<Views::BoosterController>(button).Init(_services.UI());
-    FlatSprite(hotspot, "Beacon", "hotspot_boost", HOTSPOT_SIZE, HOTSPOT_ORDER);
+    FlatSprite(hotspot, "Beacon", Art::SpriteNames::BOOST_HOTSPOT, HOTSPOT_SIZE, HOTSPOT_ORDER);
     world.hotspot = &hotspot;
 }
 

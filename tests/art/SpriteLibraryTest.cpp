@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/SpriteLibrary.h"
+#include "art/SpriteNames.h"
 
 namespace {
 
@@ -88,12 +89,12 @@ TEST_F(SpriteLibraryTest, NamesResourceIconsFromTheirIds) {
     };
     for (const auto& [id, name] : cases) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Art::SpriteLibrary::ResourceSpriteName(id), name);
+        EXPECT_EQ(Art::SpriteNames::Resource(id), name);
     }
-    EXPECT_EQ(Art::SpriteLibrary::SheetSpriteName(0), "res_soft");
-    EXPECT_EQ(Art::SpriteLibrary::SheetSpriteName(1), "res_hard");
-    EXPECT_EQ(Art::SpriteLibrary::SheetSpriteName(2), "");
-    EXPECT_EQ(Art::SpriteLibrary::SheetSpriteName(-1), "");
+    EXPECT_EQ(Art::SpriteNames::Sheet(0), "res_soft");
+    EXPECT_EQ(Art::SpriteNames::Sheet(1), "res_hard");
+    EXPECT_EQ(Art::SpriteNames::Sheet(2), "");
+    EXPECT_EQ(Art::SpriteNames::Sheet(-1), "");
 }
 
 TEST_F(SpriteLibraryTest, DrawsOnFirstUseAndRefusesUnknownNames) {
@@ -142,7 +143,7 @@ TEST_F(SpriteLibraryTest, EveryResourceIconIsDrawnAndNoTwoAreAlike) {
     std::vector<const Engine::Image*> icons;
     for (const char* id : RESOURCE_IDS) {
         SCOPED_TRACE(id);
-        const std::string name = Art::SpriteLibrary::ResourceSpriteName(id);
+        const std::string name = Art::SpriteNames::Resource(id);
         ASSERT_TRUE(library.Has(name)) << name;
         const Engine::Image& icon = library.Get(name);
         EXPECT_EQ(icon.Width(), Art::SpriteLibrary::ICON_SIZE);
@@ -164,8 +165,8 @@ TEST_F(SpriteLibraryTest, EveryPlanetHasItsOwnLookAndDiffersWhenClosed) {
     std::vector<const Engine::Image*> planets;
     for (int id = 0; id < Art::SpriteLibrary::DEFAULT_PLANET_COUNT; ++id) {
         SCOPED_TRACE(id);
-        const Engine::Image& open = library.Get(Art::SpriteLibrary::PlanetSpriteName(id));
-        const Engine::Image& closed = library.Get(Art::SpriteLibrary::ClosedPlanetSpriteName(id));
+        const Engine::Image& open = library.Get(Art::SpriteNames::Planet(id));
+        const Engine::Image& closed = library.Get(Art::SpriteNames::ClosedPlanet(id));
         EXPECT_GT(Coverage(open), 0.3);
         EXPECT_GT(Difference(open, closed), 10.0);
         planets.push_back(&open);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "art/SpriteNames.h"
 #include "engine/GameObject.h"
 #include "engine/IRenderer.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,7 @@ constexpr float WINDOW_MARGINS = 230.0f;  // above the window and below it
 UiGallery::UiGallery(Engine::EngineContext& context, Engine::IRenderer& renderer)
     : _renderer(renderer), _skin(renderer), _widgets(_skin) {
     for (int index = 0; index < 2; ++index) {
-        _icons.Add(Upload(Art::SpriteLibrary::SheetSpriteName(index)));
+        _icons.Add(Upload(Art::SpriteNames::Sheet(index)));
     }
 
     _root = &context.GetScene().CreateObject("UI");
