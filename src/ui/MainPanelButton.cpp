@@ -6,6 +6,7 @@
 #include "services/AbilityService.h"
 #include "services/TutorialService.h"
 #include "services/UIService.h"
+#include "settings/AbilityIds.h"
 
 namespace Views {
 
@@ -35,7 +36,8 @@ void MainPanelButton::OnDisable() {
 }
 
 bool MainPanelButton::IsLocked() const {
-    return _panelType == PanelType::Benches && !_abilityService->HasAbility(BENCHES_ABILITY);
+    return _panelType == PanelType::Benches &&
+           !_abilityService->HasAbility(Settings::AbilityIds::OPENS_WORKSHOP_BENCHES);
 }
 
 void MainPanelButton::UpdateVisibility() {

@@ -3,8 +3,6 @@
 // workshop ability is researched.
 #pragma once
 
-#include <cstdint>
-
 #include "core/Subscription.h"
 #include "engine/Component.h"
 #include "ui/PanelType.h"
@@ -23,7 +21,6 @@ namespace Views {
 
 class MainPanelButton final : public Engine::Component {
 public:
-    static constexpr std::int32_t BENCHES_ABILITY = 6;  // the workshop benches
     static constexpr float LOCKED_ALPHA = 0.5f;
 
     // `image` is the button's picture (its colour shows the lock), `button` its control.

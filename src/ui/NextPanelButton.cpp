@@ -14,7 +14,7 @@ void NextPanelButton::Awake() {
 }
 
 void NextPanelButton::OnNextClicked() {
-    if (TutorialService->TutorialStep() > LAST_GUIDED_STEP) {
+    if (TutorialService->IsTutorialComplete()) {
         ViewPlanetService->NextPlanet(_isRight);
     }
 }

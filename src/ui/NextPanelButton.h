@@ -16,8 +16,6 @@ namespace Views {
 
 class NextPanelButton final : public Engine::Component {
 public:
-    static constexpr int LAST_GUIDED_STEP = 5;  // no stepping through planets up to here
-
     explicit NextPanelButton(Engine::UI::Button& button);
 
     // Filled by the scene before the button wakes.

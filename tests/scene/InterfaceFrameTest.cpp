@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "entities/Planet.h"
 #include "scene/GameFixture.h"
-#include "ui/MainPanelButton.h"
+#include "settings/AbilityIds.h"
 #include "ui/PanelNames.h"
 #include "ui/PlanetPanelView.h"
 
@@ -57,7 +57,8 @@ protected:
     void ResearchWorkshop() {
         Services().Pocket().AddResource("Metals", 20.0f);
         Services().Pocket().AddResource("Coal", 5.0f);
-        ASSERT_TRUE(Services().Abilities().TryBuyAbility(Views::MainPanelButton::BENCHES_ABILITY));
+        ASSERT_TRUE(
+            Services().Abilities().TryBuyAbility(Settings::AbilityIds::OPENS_WORKSHOP_BENCHES));
     }
     void SetStep(int step) { Save().TutorialStep = step; }
     int Step() { return Services().Tutorial().TutorialStep(); }
