@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -247,6 +251,48 @@ TEST_F(ResourcesPage, TheMainShipFromStepOneOpensTheOresWithTheFirstRowSelected)
     EXPECT_TRUE(Shown(PAGE + "Rows"));
     EXPECT_EQ(View().CurrentType(), Settings::ResourceType::Ore);
     EXPECT_EQ(Selected(), "Coal");
+}
+
+// Drawn offscreen, each tab with a row selected; with OH_RESOURCES_SCREENSHOTS=DIR the
+// pictures are kept in DIR (docs/screenshots).
+TEST_F(ResourcesPage, EachTabIsDrawnWithTheIconsOfItsRows) {
+    const std::vector<std::pair<std::string, float>> stock = {
+        {"Wood", 1840.0f},    {"Metals", 615.0f}, {"Minerals", 92.4f}, {"Coal", 12500.0f},
+        {"Organic", 3.0f},    {"Ingots", 48.0f},  {"Chemicals", 7.0f}, {"Computer", 2.0f},
+        {"Medicines", 11.0f}, {"Robot", 1.0f}};
+    for (const auto& [id, amount] : stock) {
+        Give(id, amount);
+    }
+    runner->Wait(4.5);  // the main ship has arrived
+    Open();
+    struct Shot {
+        const char* tab;
+        const char* chosen;
+        const char* file;
+    };
+    const Shot shots[] = {{"Ores", "Row 1", "resources-ores.png"},
+                          {"Alloys", "Row 0", "resources-alloys.png"},
+                          {"Items", "Row 2", "resources-items.png"}};
+    for (const auto& [tab, chosen, file] : shots) {
+        SCOPED_TRACE(tab);
+        Click(PAGE + "Tabs/" + tab);
+        Click(ROWS + chosen);
+        Slide(0.5f);
+        runner->Frames(1);
+        const std::string name = file;
+        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string()));
+        if (const char* keep = std::getenv("OH_RESOURCES_SCREENSHOTS")) {
+            runner->Screenshot((std::filesystem::path(keep) / name).string());
+        }
+        for (const Views::ResourceRowView* row : View().Rows()) {
+            if (row->GetGameObject().ActiveInHierarchy()) {
+                const auto* icon =
+                    row->GetGameObject().FindChild("Icon")->GetComponent<Engine::UI::Image>();
+                EXPECT_TRUE(icon->Enabled() && static_cast<bool>(icon->GetSprite().texture))
+                    << row->Id();
+            }
+        }
+    }
 }
 
 }  // namespace
