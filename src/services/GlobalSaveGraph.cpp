@@ -1,13 +1,19 @@
-// The save record as the object graph of the save file, both ways.
+// The save record as the object graph of the save file, both ways. Each class of the game in
+// the record has one table of its stored members in the file's order, each entry naming the
+// member, its .NET type, how the writer gets its value and how the reader sets it: the class
+// layouts, the writer and the reader all follow that one table.
 #include "services/GlobalSaveGraph.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
+#include "persistence/DotNetGrowth.h"
 #include "persistence/DotNetTypeName.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
@@ -18,6 +24,7 @@ namespace {
 
 using Persistence::BinaryArrayType;
 using Persistence::BinaryType;
+using Persistence::DotNetGrowth;
 using Persistence::DotNetTypeName;
 using Persistence::NrbfGraph;
 using Persistence::NrbfValue;
@@ -30,69 +37,6 @@ constexpr const char* LIST = "System.Collections.Generic.List`1";
 constexpr const char* DICTIONARY = "System.Collections.Generic.Dictionary`2";
 constexpr const char* PAIR = "System.Collections.Generic.KeyValuePair`2";
 constexpr const char* COMPARER = "System.Collections.Generic.GenericEqualityComparer`1";
-
-// --- .NET's growth rules ---------------------------------------------------------------------
-
-// The capacity of a List<T> after `count` Adds into a new one: 0, then 4, then doubling.
-std::int32_t ListCapacity(std::size_t count) {
-    if (count == 0) {
-        return 0;
-    }
-    std::size_t capacity = 4;
-    while (capacity < count) {
-        capacity *= 2;
-    }
-    return static_cast<std::int32_t>(capacity);
-}
-
-// The bucket-count primes of .NET's hash tables, and its rule for sizes beyond them.
-bool IsPrime(std::int64_t candidate) {
-    if (candidate % 2 == 0) {
-        return candidate == 2;
-    }
-    for (std::int64_t divisor = 3; divisor * divisor <= candidate; divisor += 2) {
-        if (candidate % divisor == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::int64_t GetPrime(std::int64_t min) {
-    static constexpr std::array<std::int32_t, 72> PRIMES = {
-        3,       7,       11,      17,      23,      29,      37,      47,      59,
-        71,      89,      107,     131,     163,     197,     239,     293,     353,
-        431,     521,     631,     761,     919,     1103,    1327,    1597,    1931,
-        2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
-        12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,
-        62851,   75431,   90523,   108631,  130363,  156437,  187751,  225307,  270371,
-        324449,  389357,  467237,  560689,  672827,  807403,  968897,  1162687, 1395263,
-        1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
-    for (const std::int32_t prime : PRIMES) {
-        if (prime >= min) {
-            return prime;
-        }
-    }
-    for (std::int64_t candidate = min | 1;; candidate += 2) {
-        if (IsPrime(candidate) && (candidate - 1) % 101 != 0) {
-            return candidate;
-        }
-    }
-}
-
-// The bucket count of a Dictionary after `count` Adds into a new one.
-std::int32_t HashSize(std::size_t count) {
-    if (count == 0) {
-        return 0;
-    }
-    std::int64_t size = GetPrime(0);
-    for (std::size_t held = 0; held < count; ++held) {
-        if (static_cast<std::int64_t>(held) == size) {
-            size = GetPrime(2 * size);
-        }
-    }
-    return static_cast<std::int32_t>(size);
-}
 
 // --- names ----------------------------------------------------------------------------------
 
@@ -169,14 +113,8 @@ struct LayoutInfo {
 Member Int32(const char* name) {
     return {name, BinaryType::Primitive, PrimitiveType::Int32};
 }
-Member Int64(const char* name) {
-    return {name, BinaryType::Primitive, PrimitiveType::Int64};
-}
 Member Single(const char* name) {
     return {name, BinaryType::Primitive, PrimitiveType::Single};
-}
-Member Boolean(const char* name) {
-    return {name, BinaryType::Primitive, PrimitiveType::Boolean};
 }
 Member UserClass(const char* name, const char* type) {
     return {name, BinaryType::Class, PrimitiveType::None, type};
@@ -185,76 +123,150 @@ Member SystemClass(const char* name, const DotNetTypeName Names::*type) {
     return {name, BinaryType::SystemClass, PrimitiveType::None, nullptr, type};
 }
 
+// --- the stored members of the game's classes -------------------------------------------------
+
+class GraphBuilder;
+class RecordReader;
+
+// One stored member of a class of the game: its name and .NET type, the value the writer
+// records from a `Source`, and how the reader sets it on a `Target` (`where` names the member
+// for an error). A class's table lists its members in the file's order.
+template <typename Source, typename Target = Source>
+struct Field {
+    Member member;
+    NrbfValue (*get)(GraphBuilder& graph, const Source& from);
+    void (*set)(RecordReader& graph, const NrbfValue& value, const char* where, Target& to);
+};
+
+using SaveField = Field<Entities::GlobalSave>;
+using PlanetField = Field<Entities::Planet, Entities::Planet::StoredMembers>;
+using BenchField = Field<Entities::Bench, Entities::Bench::StoredMembers>;
+using TaskField = Field<Entities::GameTask>;
+
+// The tables, defined after the writer and the reader whose parts they call.
+const std::vector<SaveField>& SaveFields();
+const std::vector<PlanetField>& PlanetFields();
+const std::vector<BenchField>& BenchFields();
+const std::vector<TaskField>& TaskFields();
+
+// The class that holds a data member or an accessor.
+template <typename T>
+struct MemberClass;
+template <typename C, typename T>
+struct MemberClass<T C::*> {
+    using type = C;
+};
+
+template <typename T>
+constexpr PrimitiveType PrimitiveTypeOf() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return PrimitiveType::Boolean;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return PrimitiveType::Single;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return PrimitiveType::Int64;
+    } else {
+        static_assert(std::is_same_v<T, std::int32_t>, "a stored primitive of another type");
+        return PrimitiveType::Int32;
+    }
+}
+
+NrbfValue ToValue(std::int32_t value) {
+    return NrbfValue::Int32(value);
+}
+NrbfValue ToValue(std::int64_t value) {
+    return NrbfValue::Int64(value);
+}
+NrbfValue ToValue(float value) {
+    return NrbfValue::Single(value);
+}
+NrbfValue ToValue(bool value) {
+    return NrbfValue::Boolean(value);
+}
+
+template <typename T>
+T FromValue(const NrbfValue& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value.AsBoolean();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return value.AsSingle();
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return value.AsInt64();
+    } else {
+        return value.AsInt32();
+    }
+}
+
+// A primitive member: the writer takes it from `Get` (a data member or an accessor of the
+// source), the reader puts it in the data member `Set`; its .NET type follows the C++ one.
+template <auto Get, auto Set>
+auto Primitive(const char* name) {
+    using Source = typename MemberClass<decltype(Get)>::type;
+    using Target = typename MemberClass<decltype(Set)>::type;
+    using Value = std::remove_cvref_t<decltype(std::declval<Target&>().*Set)>;
+    return Field<Source, Target>{
+        {name, BinaryType::Primitive, PrimitiveTypeOf<Value>()},
+        [](GraphBuilder&, const Source& from) { return ToValue(std::invoke(Get, from)); },
+        [](RecordReader&, const NrbfValue& value, const char*, Target& to) {
+            to.*Set = FromValue<Value>(value);
+        }};
+}
+
+template <typename F>
+std::vector<Member> MembersOf(const std::vector<F>& fields) {
+    std::vector<Member> members;
+    members.reserve(fields.size());
+    for (const F& field : fields) {
+        members.push_back(field.member);
+    }
+    return members;
+}
+
+// --- the class layouts ----------------------------------------------------------------------
+
+LayoutInfo GameClass(const char* name, std::vector<Member> members) {
+    return {false, name, nullptr, std::move(members)};
+}
+
+LayoutInfo SystemLayout(const DotNetTypeName Names::*name, std::vector<Member> members) {
+    return {true, nullptr, name, std::move(members)};
+}
+
+// A List<T>: its backing array, the count and the modification count.
+LayoutInfo ListLayout(const DotNetTypeName Names::*name, Member items) {
+    return SystemLayout(name, {std::move(items), Int32("_size"), Int32("_version")});
+}
+
+// A Dictionary<TKey, TValue> with its pairs, or (`pairs` null) one never added to.
+LayoutInfo DictionaryLayout(const DotNetTypeName Names::*name,
+                            const DotNetTypeName Names::*comparer,
+                            const DotNetTypeName Names::*pairs) {
+    std::vector<Member> members = {Int32("Version"), SystemClass("Comparer", comparer),
+                                   Int32("HashSize")};
+    if (pairs != nullptr) {
+        members.push_back(SystemClass("KeyValuePairs", pairs));
+    }
+    return SystemLayout(name, std::move(members));
+}
+
 const std::array<LayoutInfo, static_cast<std::size_t>(Layout::COUNT)>& Layouts() {
     static const std::array<LayoutInfo, static_cast<std::size_t>(Layout::COUNT)> layouts = {{
-        {false,
-         "Entities.GlobalSave",
-         nullptr,
-         {UserClass("PlayerPocket", "Data.Pocket"),
-          SystemClass("Planets", &Names::planets),
-          SystemClass("UnlockedAbilities", &Names::listInt),
-          SystemClass("Tasks", &Names::listTask),
-          SystemClass("Workshops", &Names::listBench),
-          SystemClass("Recyclings", &Names::listBench),
-          Int32("LastFirstBenchUnlockedRecepie"),
-          Int32("LastSecondBenchUnlockedRecepie"),
-          {"Boosts", BinaryType::PrimitiveArray, PrimitiveType::Int64},
-          Int32("BoostPlanetId"),
-          Int32("TutorialStep"),
-          Int64("LastUpdatedTime")}},
-        {false, "Data.Pocket", nullptr, {SystemClass("Items", &Names::pocketItems)}},
-        {false,
-         "Entities.Planet",
-         nullptr,
-         {UserClass("_planetPocket", "Data.Pocket"), UserClass("_spaceShipPocket", "Data.Pocket"),
-          Single("_progress"), Int32("_mineSpeedLevel"), Int32("_shipSpeedLevel"),
-          Int32("_capacityLevel"), Boolean("_isOpen"), Int32("_id")}},
-        {false,
-         "Entities.Bench",
-         nullptr,
-         {Int32("_benchId"), Int32("_id"), Int32("_recipeId"),
-          UserClass("_frozenResources", "Data.Pocket"), Single("_secondsPassed"),
-          Boolean("_isStarted")}},
-        {false,
-         "Entities.GameTask",
-         nullptr,
-         {Int32("BranchId"), Int32("Id"), Int32("CurrentCount")}},
-        {true,
-         nullptr,
-         &Names::listInt,
-         {{"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-          Int32("_size"),
-          Int32("_version")}},
-        {true,
-         nullptr,
-         &Names::listTask,
-         {UserClass("_items", "Entities.GameTask[]"), Int32("_size"), Int32("_version")}},
-        {true,
-         nullptr,
-         &Names::listBench,
-         {UserClass("_items", "Entities.Bench[]"), Int32("_size"), Int32("_version")}},
-        {true,
-         nullptr,
-         &Names::pocketItems,
-         {Int32("Version"), SystemClass("Comparer", &Names::textComparer), Int32("HashSize"),
-          SystemClass("KeyValuePairs", &Names::itemPairs)}},
-        {true,
-         nullptr,
-         &Names::pocketItems,
-         {Int32("Version"), SystemClass("Comparer", &Names::textComparer), Int32("HashSize")}},
-        {true,
-         nullptr,
-         &Names::planets,
-         {Int32("Version"), SystemClass("Comparer", &Names::intComparer), Int32("HashSize"),
-          SystemClass("KeyValuePairs", &Names::planetPairs)}},
-        {true,
-         nullptr,
-         &Names::planets,
-         {Int32("Version"), SystemClass("Comparer", &Names::intComparer), Int32("HashSize")}},
-        {true, nullptr, &Names::itemPair, {{"key", BinaryType::String}, Single("value")}},
-        {true, nullptr, &Names::planetPair, {Int32("key"), UserClass("value", "Entities.Planet")}},
-        {true, nullptr, &Names::textComparer, {}},
-        {true, nullptr, &Names::intComparer, {}},
+        GameClass("Entities.GlobalSave", MembersOf(SaveFields())),
+        GameClass("Data.Pocket", {SystemClass("Items", &Names::pocketItems)}),
+        GameClass("Entities.Planet", MembersOf(PlanetFields())),
+        GameClass("Entities.Bench", MembersOf(BenchFields())),
+        GameClass("Entities.GameTask", MembersOf(TaskFields())),
+        ListLayout(&Names::listInt, {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32}),
+        ListLayout(&Names::listTask, UserClass("_items", "Entities.GameTask[]")),
+        ListLayout(&Names::listBench, UserClass("_items", "Entities.Bench[]")),
+        DictionaryLayout(&Names::pocketItems, &Names::textComparer, &Names::itemPairs),
+        DictionaryLayout(&Names::pocketItems, &Names::textComparer, nullptr),
+        DictionaryLayout(&Names::planets, &Names::intComparer, &Names::planetPairs),
+        DictionaryLayout(&Names::planets, &Names::intComparer, nullptr),
+        SystemLayout(&Names::itemPair, {{"key", BinaryType::String}, Single("value")}),
+        SystemLayout(&Names::planetPair, {Int32("key"), UserClass("value", "Entities.Planet")}),
+        SystemLayout(&Names::textComparer, {}),
+        SystemLayout(&Names::intComparer, {}),
     }};
     return layouts;
 }
@@ -262,8 +274,6 @@ const std::array<LayoutInfo, static_cast<std::size_t>(Layout::COUNT)>& Layouts()
 const LayoutInfo& InfoOf(Layout layout) {
     return Layouts()[static_cast<std::size_t>(layout)];
 }
-
-// --- record to graph --------------------------------------------------------------------------
 
 }  // namespace
 
@@ -332,27 +342,39 @@ public:
         Reserve(save);
         // The root is created first so that it is object 0; the rest follow in any order.
         const std::uint32_t root = _graph.AddObject(Class(Layout::GlobalSave), {});
-        std::vector<NrbfValue> members = {
-            Ref(Pocket(save.PlayerPocket.Items())),
-            Ref(Planets(save.Planets)),
-            Ref(IntList(save.UnlockedAbilities)),
-            Ref(TaskList(save.Tasks)),
-            Ref(BenchList(save.Workshops)),
-            Ref(BenchList(save.Recyclings)),
-            NrbfValue::Int32(save.LastFirstBenchUnlockedRecepie),
-            NrbfValue::Int32(save.LastSecondBenchUnlockedRecepie),
-            Ref(Boosts(save.Boosts)),
-            NrbfValue::Int32(save.BoostPlanetId),
-            NrbfValue::Int32(save.TutorialStep),
-            NrbfValue::Int64(save.LastUpdatedTime),
-        };
-        SetValues(root, std::move(members));
+        SetValues(root, Values(SaveFields(), save));
         _graph.root = root;
         return std::move(_graph);
     }
 
-private:
+    // The parts the tables' entries call.
     static NrbfValue Ref(std::uint32_t object) { return NrbfValue::Object(object); }
+    std::uint32_t Pocket(const Data::Pocket::ItemMap& items);
+    std::uint32_t Planets(
+        const Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets);
+    std::uint32_t IntList(const std::vector<std::int32_t>& values);
+    std::uint32_t TaskList(const std::vector<Entities::GameTask>& tasks);
+    std::uint32_t BenchList(const std::vector<std::unique_ptr<Entities::Bench>>& benches);
+    std::uint32_t Boosts(const std::array<std::int64_t, 3>& boosts);
+
+private:
+    // The members of `from` as its class's table gives them, made in the table's order.
+    template <typename Source, typename Target>
+    std::vector<NrbfValue> Values(const std::vector<Field<Source, Target>>& fields,
+                                  const Source& from) {
+        std::vector<NrbfValue> values;
+        values.reserve(fields.size());
+        for (const Field<Source, Target>& field : fields) {
+            values.push_back(field.get(*this, from));
+        }
+        return values;
+    }
+
+    template <typename Source, typename Target>
+    std::uint32_t Object(Layout layout, const std::vector<Field<Source, Target>>& fields,
+                         const Source& from) {
+        return _graph.AddObject(Class(layout), Values(fields, from));
+    }
 
     // Room for every object and value of `save`'s graph, so the graph never regrows: a
     // pocket is three objects and a pair and string per item, a planet one more, a bench one.
@@ -416,59 +438,14 @@ private:
         }
         const std::size_t count = pairs.size();
         const std::uint32_t array = _graph.AddArray(pairType, std::move(pairs));
-        return _graph.AddObject(Class(full),
-                                {NrbfValue::Int32(static_cast<std::int32_t>(count)), Ref(comparer),
-                                 NrbfValue::Int32(HashSize(count)), Ref(array)});
+        return _graph.AddObject(
+            Class(full), {NrbfValue::Int32(static_cast<std::int32_t>(count)), Ref(comparer),
+                          NrbfValue::Int32(DotNetGrowth::DictionaryBuckets(count)), Ref(array)});
     }
 
     // The file keeps a pocket's amounts as floats (peers read them): the nearest one.
     static NrbfValue StoredAmount(double amount) {
         return NrbfValue::Single(static_cast<float>(amount));
-    }
-
-    std::uint32_t Pocket(const Data::Pocket::ItemMap& items) {
-        std::vector<NrbfValue> pairs;
-        pairs.reserve(items.size());
-        for (const auto& [id, amount] : items) {
-            pairs.push_back(Ref(_graph.AddStruct(Class(Layout::ItemPair),
-                                                 {Ref(String(id)), StoredAmount(amount)})));
-        }
-        const std::uint32_t comparer = Comparer(Layout::TextComparer, _textComparer);
-        const std::uint32_t dictionary =
-            Dictionary(Layout::PocketItems, Layout::PocketItemsEmpty, comparer,
-                       _shapes.itemPairType, std::move(pairs));
-        return _graph.AddObject(Class(Layout::Pocket), {Ref(dictionary)});
-    }
-
-    std::uint32_t Planets(
-        const Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
-        std::vector<NrbfValue> pairs;
-        pairs.reserve(planets.size());
-        for (const auto& [id, planet] : planets) {
-            pairs.push_back(Ref(_graph.AddStruct(Class(Layout::PlanetPair),
-                                                 {NrbfValue::Int32(id), Ref(Planet(*planet))})));
-        }
-        const std::uint32_t comparer = Comparer(Layout::IntComparer, _intComparer);
-        return Dictionary(Layout::Planets, Layout::PlanetsEmpty, comparer, _shapes.planetPairType,
-                          std::move(pairs));
-    }
-
-    std::uint32_t Planet(const Entities::Planet& planet) {
-        return _graph.AddObject(
-            Class(Layout::Planet),
-            {Ref(Pocket(planet.PlanetPocket().Items())),
-             Ref(Pocket(planet.SpaceShipPocket().Items())), NrbfValue::Single(planet.Progress()),
-             NrbfValue::Int32(planet.MineSpeedLevel()), NrbfValue::Int32(planet.ShipSpeedLevel()),
-             NrbfValue::Int32(planet.CapacityLevel()), NrbfValue::Boolean(planet.IsOpen()),
-             NrbfValue::Int32(planet.Id())});
-    }
-
-    std::uint32_t Bench(const Entities::Bench& bench) {
-        return _graph.AddObject(
-            Class(Layout::Bench),
-            {NrbfValue::Int32(bench.BenchId()), NrbfValue::Int32(bench.Id()),
-             NrbfValue::Int32(bench.RecipeId()), Ref(Pocket(bench.FrozenResources().Items())),
-             NrbfValue::Single(bench.SecondsPassed()), NrbfValue::Boolean(bench.IsStarted())});
     }
 
     // A List<T>: its backing array at the capacity Adds give (empty lists of one element
@@ -483,52 +460,11 @@ private:
             }
             array = *sharedEmpty;
         } else {
-            items.resize(static_cast<std::size_t>(ListCapacity(count)), padding);
+            items.resize(static_cast<std::size_t>(DotNetGrowth::ListCapacity(count)), padding);
             array = _graph.AddArray(element, std::move(items));
         }
         const auto size = NrbfValue::Int32(static_cast<std::int32_t>(count));
         return _graph.AddObject(Class(layout), {Ref(array), size, size});
-    }
-
-    std::uint32_t IntList(const std::vector<std::int32_t>& values) {
-        std::vector<NrbfValue> items;
-        items.reserve(values.size());
-        for (const std::int32_t value : values) {
-            items.push_back(NrbfValue::Int32(value));
-        }
-        return List(Layout::ListInt, std::move(items), MemberType::Primitive(PrimitiveType::Int32),
-                    _emptyInts, NrbfValue::Int32(0));
-    }
-
-    std::uint32_t TaskList(const std::vector<Entities::GameTask>& tasks) {
-        std::vector<NrbfValue> items;
-        items.reserve(tasks.size());
-        for (const Entities::GameTask& task : tasks) {
-            items.push_back(
-                Ref(_graph.AddObject(Class(Layout::GameTask),
-                                     {NrbfValue::Int32(task.BranchId), NrbfValue::Int32(task.Id),
-                                      NrbfValue::Int32(task.CurrentCount)})));
-        }
-        return List(Layout::ListTask, std::move(items), _shapes.taskType, _emptyTasks,
-                    NrbfValue::Null());
-    }
-
-    std::uint32_t BenchList(const std::vector<std::unique_ptr<Entities::Bench>>& benches) {
-        std::vector<NrbfValue> items;
-        items.reserve(benches.size());
-        for (const auto& bench : benches) {
-            items.push_back(Ref(Bench(*bench)));
-        }
-        return List(Layout::ListBench, std::move(items), _shapes.benchType, _emptyBenches,
-                    NrbfValue::Null());
-    }
-
-    std::uint32_t Boosts(const std::array<std::int64_t, 3>& boosts) {
-        std::vector<NrbfValue> items;
-        for (const std::int64_t boost : boosts) {
-            items.push_back(NrbfValue::Int64(boost));
-        }
-        return _graph.AddArray(MemberType::Primitive(PrimitiveType::Int64), std::move(items));
     }
 
     const GlobalSaveGraph::Shapes& _shapes;
@@ -537,6 +473,72 @@ private:
     std::optional<std::uint32_t> _textComparer, _intComparer;
     std::optional<std::uint32_t> _emptyInts, _emptyTasks, _emptyBenches;
 };
+
+std::uint32_t GraphBuilder::Pocket(const Data::Pocket::ItemMap& items) {
+    std::vector<NrbfValue> pairs;
+    pairs.reserve(items.size());
+    for (const auto& [id, amount] : items) {
+        pairs.push_back(Ref(
+            _graph.AddStruct(Class(Layout::ItemPair), {Ref(String(id)), StoredAmount(amount)})));
+    }
+    const std::uint32_t comparer = Comparer(Layout::TextComparer, _textComparer);
+    const std::uint32_t dictionary = Dictionary(Layout::PocketItems, Layout::PocketItemsEmpty,
+                                                comparer, _shapes.itemPairType, std::move(pairs));
+    return _graph.AddObject(Class(Layout::Pocket), {Ref(dictionary)});
+}
+
+std::uint32_t GraphBuilder::Planets(
+    const Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
+    std::vector<NrbfValue> pairs;
+    pairs.reserve(planets.size());
+    for (const auto& [id, planet] : planets) {
+        pairs.push_back(Ref(_graph.AddStruct(
+            Class(Layout::PlanetPair),
+            {NrbfValue::Int32(id), Ref(Object(Layout::Planet, PlanetFields(), *planet))})));
+    }
+    const std::uint32_t comparer = Comparer(Layout::IntComparer, _intComparer);
+    return Dictionary(Layout::Planets, Layout::PlanetsEmpty, comparer, _shapes.planetPairType,
+                      std::move(pairs));
+}
+
+std::uint32_t GraphBuilder::IntList(const std::vector<std::int32_t>& values) {
+    std::vector<NrbfValue> items;
+    items.reserve(values.size());
+    for (const std::int32_t value : values) {
+        items.push_back(NrbfValue::Int32(value));
+    }
+    return List(Layout::ListInt, std::move(items), MemberType::Primitive(PrimitiveType::Int32),
+                _emptyInts, NrbfValue::Int32(0));
+}
+
+std::uint32_t GraphBuilder::TaskList(const std::vector<Entities::GameTask>& tasks) {
+    std::vector<NrbfValue> items;
+    items.reserve(tasks.size());
+    for (const Entities::GameTask& task : tasks) {
+        items.push_back(Ref(Object(Layout::GameTask, TaskFields(), task)));
+    }
+    return List(Layout::ListTask, std::move(items), _shapes.taskType, _emptyTasks,
+                NrbfValue::Null());
+}
+
+std::uint32_t GraphBuilder::BenchList(
+    const std::vector<std::unique_ptr<Entities::Bench>>& benches) {
+    std::vector<NrbfValue> items;
+    items.reserve(benches.size());
+    for (const auto& bench : benches) {
+        items.push_back(Ref(Object(Layout::Bench, BenchFields(), *bench)));
+    }
+    return List(Layout::ListBench, std::move(items), _shapes.benchType, _emptyBenches,
+                NrbfValue::Null());
+}
+
+std::uint32_t GraphBuilder::Boosts(const std::array<std::int64_t, 3>& boosts) {
+    std::vector<NrbfValue> items;
+    for (const std::int64_t boost : boosts) {
+        items.push_back(NrbfValue::Int64(boost));
+    }
+    return _graph.AddArray(MemberType::Primitive(PrimitiveType::Int64), std::move(items));
+}
 
 // --- graph to record --------------------------------------------------------------------------
 
@@ -556,24 +558,31 @@ public:
     std::unique_ptr<Entities::GlobalSave> Run() {
         const std::uint32_t root =
             ClassObject(NrbfValue::Object(_graph.root), Layout::GlobalSave, "the root");
-        const std::span<const NrbfValue> v = _graph.Values(root);
         auto save = std::make_unique<Entities::GlobalSave>();
-        save->PlayerPocket.Restore(Pocket(v[0], "PlayerPocket"));
-        ReadPlanets(v[1], save->Planets);
-        save->UnlockedAbilities = IntList(v[2]);
-        save->Tasks = TaskList(v[3]);
-        save->Workshops = BenchList(v[4], "Workshops");
-        save->Recyclings = BenchList(v[5], "Recyclings");
-        save->LastFirstBenchUnlockedRecepie = v[6].AsInt32();
-        save->LastSecondBenchUnlockedRecepie = v[7].AsInt32();
-        save->Boosts = Boosts(v[8]);
-        save->BoostPlanetId = v[9].AsInt32();
-        save->TutorialStep = v[10].AsInt32();
-        save->LastUpdatedTime = v[11].AsInt64();
+        Fill(SaveFields(), _graph.Values(root), *save);
         return save;
     }
 
+    // The parts the tables' entries call; `where` names the member for an error.
+    Data::Pocket::ItemMap Pocket(const NrbfValue& value, const char* where);
+    void ReadPlanets(const NrbfValue& value, const char* where,
+                     Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets);
+    std::vector<std::int32_t> IntList(const NrbfValue& value, const char* where);
+    std::vector<Entities::GameTask> TaskList(const NrbfValue& value, const char* where);
+    std::vector<std::unique_ptr<Entities::Bench>> BenchList(const NrbfValue& value,
+                                                            const char* where);
+    std::array<std::int64_t, 3> Boosts(const NrbfValue& value, const char* where);
+
 private:
+    // Sets `to`'s members from `values`, which the layout check has matched to the table.
+    template <typename Source, typename Target>
+    void Fill(const std::vector<Field<Source, Target>>& fields, std::span<const NrbfValue> values,
+              Target& to) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fields[i].set(*this, values[i], fields[i].member.name, to);
+        }
+    }
+
     static constexpr std::uint8_t UNCHECKED = 0xFF;
     static constexpr std::uint8_t MISMATCH = 0xFE;
 
@@ -722,57 +731,11 @@ private:
         return elements;
     }
 
-    Data::Pocket::ItemMap Pocket(const NrbfValue& value, const char* where) {
-        const std::uint32_t pocket = ClassObject(value, Layout::Pocket, where);
-        Data::Pocket::ItemMap items;
-        const std::span<const NrbfValue> pairs =
-            Pairs(_graph.Values(pocket)[0], Layout::PocketItems, Layout::PocketItemsEmpty,
-                  Layout::TextComparer, _names.itemPair, where);
-        items.reserve(pairs.size());
-        for (const NrbfValue& pair : pairs) {
-            const std::span<const NrbfValue> kv =
-                _graph.Values(ClassObject(pair, Layout::ItemPair, where));
-            if (!kv[0].IsObject() ||
-                _graph.objects[kv[0].ObjectIndex()].kind != ObjectKind::String) {
-                Fail(fmt::format("{} has a resource id that is not a string", where));
-            }
-            const std::string& id = _graph.objects[kv[0].ObjectIndex()].text;
-            if (!items.TryAdd(id, kv[1].AsSingle())) {
-                Fail(fmt::format("{} holds resource \"{}\" twice", where, id));
-            }
-        }
-        return items;
-    }
-
-    void ReadPlanets(const NrbfValue& value,
-                     Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
-        const std::span<const NrbfValue> pairs =
-            Pairs(value, Layout::Planets, Layout::PlanetsEmpty, Layout::IntComparer,
-                  _names.planetPair, "Planets");
-        planets.reserve(pairs.size());
-        for (const NrbfValue& pair : pairs) {
-            const std::span<const NrbfValue> kv =
-                _graph.Values(ClassObject(pair, Layout::PlanetPair, "Planets"));
-            const std::int32_t id = kv[0].AsInt32();
-            if (planets.Contains(id)) {
-                Fail(fmt::format("Planets holds planet {} twice", id));
-            }
-            planets.TryAdd(id, Planet(kv[1]));
-        }
-    }
-
     std::unique_ptr<Entities::Planet> Planet(const NrbfValue& value) {
         const std::span<const NrbfValue> v =
             _graph.Values(ClassObject(value, Layout::Planet, "a planet"));
         Entities::Planet::StoredMembers stored;
-        stored.PlanetPocket = Pocket(v[0], "_planetPocket");
-        stored.SpaceShipPocket = Pocket(v[1], "_spaceShipPocket");
-        stored.Progress = v[2].AsSingle();
-        stored.MineSpeedLevel = v[3].AsInt32();
-        stored.ShipSpeedLevel = v[4].AsInt32();
-        stored.CapacityLevel = v[5].AsInt32();
-        stored.IsOpen = v[6].AsBoolean();
-        stored.Id = v[7].AsInt32();
+        Fill(PlanetFields(), v, stored);
         auto planet = std::make_unique<Entities::Planet>();
         planet->RestoreStoredMembers(std::move(stored));
         return planet;
@@ -790,63 +753,6 @@ private:
         return items.first(static_cast<std::size_t>(size));
     }
 
-    std::vector<std::int32_t> IntList(const NrbfValue& value) {
-        const std::span<const NrbfValue> items =
-            ListItems(value, Layout::ListInt, MemberType::Primitive(PrimitiveType::Int32),
-                      "UnlockedAbilities");
-        std::vector<std::int32_t> result;
-        result.reserve(items.size());
-        for (const NrbfValue& item : items) {
-            result.push_back(item.AsInt32());
-        }
-        return result;
-    }
-
-    std::vector<Entities::GameTask> TaskList(const NrbfValue& value) {
-        const std::span<const NrbfValue> items =
-            ListItems(value, Layout::ListTask, MemberType::Class("Entities.GameTask", 0), "Tasks");
-        std::vector<Entities::GameTask> tasks;
-        tasks.reserve(items.size());
-        for (const NrbfValue& item : items) {
-            const std::span<const NrbfValue> v =
-                _graph.Values(ClassObject(item, Layout::GameTask, "a task"));
-            tasks.push_back({v[0].AsInt32(), v[1].AsInt32(), v[2].AsInt32()});
-        }
-        return tasks;
-    }
-
-    std::vector<std::unique_ptr<Entities::Bench>> BenchList(const NrbfValue& value,
-                                                            const char* where) {
-        const std::span<const NrbfValue> items =
-            ListItems(value, Layout::ListBench, MemberType::Class("Entities.Bench", 0), where);
-        std::vector<std::unique_ptr<Entities::Bench>> benches;
-        benches.reserve(items.size());
-        for (const NrbfValue& item : items) {
-            const std::span<const NrbfValue> v =
-                _graph.Values(ClassObject(item, Layout::Bench, "a bench"));
-            Entities::Bench::StoredMembers stored;
-            stored.BenchId = v[0].AsInt32();
-            stored.Id = v[1].AsInt32();
-            stored.RecipeId = v[2].AsInt32();
-            stored.FrozenResources = Pocket(v[3], "_frozenResources");
-            stored.SecondsPassed = v[4].AsSingle();
-            stored.IsStarted = v[5].AsBoolean();
-            auto bench = std::make_unique<Entities::Bench>(stored.BenchId, stored.Id);
-            bench->RestoreStoredMembers(std::move(stored));
-            benches.push_back(std::move(bench));
-        }
-        return benches;
-    }
-
-    std::array<std::int64_t, 3> Boosts(const NrbfValue& value) {
-        const std::span<const NrbfValue> items =
-            Array(value, MemberType::Primitive(PrimitiveType::Int64), "Boosts");
-        if (items.size() != 3) {
-            Fail(fmt::format("Boosts holds {} end times instead of 3", items.size()));
-        }
-        return {items[0].AsInt64(), items[1].AsInt64(), items[2].AsInt64()};
-    }
-
     const NrbfGraph& _graph;
     const Names& _names;  // compared without their assemblies, so any library name does
     std::vector<std::uint8_t> _verified;  // per class layout: the Layout it is, or a mark
@@ -857,6 +763,185 @@ private:
     };
     mutable std::vector<NameAnswer> _nameAnswers;  // SameName's answers so far
 };
+
+Data::Pocket::ItemMap RecordReader::Pocket(const NrbfValue& value, const char* where) {
+    const std::uint32_t pocket = ClassObject(value, Layout::Pocket, where);
+    Data::Pocket::ItemMap items;
+    const std::span<const NrbfValue> pairs =
+        Pairs(_graph.Values(pocket)[0], Layout::PocketItems, Layout::PocketItemsEmpty,
+              Layout::TextComparer, _names.itemPair, where);
+    items.reserve(pairs.size());
+    for (const NrbfValue& pair : pairs) {
+        const std::span<const NrbfValue> kv =
+            _graph.Values(ClassObject(pair, Layout::ItemPair, where));
+        if (!kv[0].IsObject() || _graph.objects[kv[0].ObjectIndex()].kind != ObjectKind::String) {
+            Fail(fmt::format("{} has a resource id that is not a string", where));
+        }
+        const std::string& id = _graph.objects[kv[0].ObjectIndex()].text;
+        if (!items.TryAdd(id, kv[1].AsSingle())) {
+            Fail(fmt::format("{} holds resource \"{}\" twice", where, id));
+        }
+    }
+    return items;
+}
+
+void RecordReader::ReadPlanets(
+    const NrbfValue& value, const char* where,
+    Core::OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& planets) {
+    const std::span<const NrbfValue> pairs = Pairs(value, Layout::Planets, Layout::PlanetsEmpty,
+                                                   Layout::IntComparer, _names.planetPair, where);
+    planets.reserve(pairs.size());
+    for (const NrbfValue& pair : pairs) {
+        const std::span<const NrbfValue> kv =
+            _graph.Values(ClassObject(pair, Layout::PlanetPair, where));
+        const std::int32_t id = kv[0].AsInt32();
+        if (planets.Contains(id)) {
+            Fail(fmt::format("{} holds planet {} twice", where, id));
+        }
+        planets.TryAdd(id, Planet(kv[1]));
+    }
+}
+
+std::vector<std::int32_t> RecordReader::IntList(const NrbfValue& value, const char* where) {
+    const std::span<const NrbfValue> items =
+        ListItems(value, Layout::ListInt, MemberType::Primitive(PrimitiveType::Int32), where);
+    std::vector<std::int32_t> result;
+    result.reserve(items.size());
+    for (const NrbfValue& item : items) {
+        result.push_back(item.AsInt32());
+    }
+    return result;
+}
+
+std::vector<Entities::GameTask> RecordReader::TaskList(const NrbfValue& value, const char* where) {
+    const std::span<const NrbfValue> items =
+        ListItems(value, Layout::ListTask, MemberType::Class("Entities.GameTask", 0), where);
+    std::vector<Entities::GameTask> tasks;
+    tasks.reserve(items.size());
+    for (const NrbfValue& item : items) {
+        const std::span<const NrbfValue> v =
+            _graph.Values(ClassObject(item, Layout::GameTask, "a task"));
+        Entities::GameTask task;
+        Fill(TaskFields(), v, task);
+        tasks.push_back(task);
+    }
+    return tasks;
+}
+
+std::vector<std::unique_ptr<Entities::Bench>> RecordReader::BenchList(const NrbfValue& value,
+                                                                      const char* where) {
+    const std::span<const NrbfValue> items =
+        ListItems(value, Layout::ListBench, MemberType::Class("Entities.Bench", 0), where);
+    std::vector<std::unique_ptr<Entities::Bench>> benches;
+    benches.reserve(items.size());
+    for (const NrbfValue& item : items) {
+        const std::span<const NrbfValue> v =
+            _graph.Values(ClassObject(item, Layout::Bench, "a bench"));
+        Entities::Bench::StoredMembers stored;
+        Fill(BenchFields(), v, stored);
+        auto bench = std::make_unique<Entities::Bench>(stored.BenchId, stored.Id);
+        bench->RestoreStoredMembers(std::move(stored));
+        benches.push_back(std::move(bench));
+    }
+    return benches;
+}
+
+std::array<std::int64_t, 3> RecordReader::Boosts(const NrbfValue& value, const char* where) {
+    const std::span<const NrbfValue> items =
+        Array(value, MemberType::Primitive(PrimitiveType::Int64), where);
+    if (items.size() != 3) {
+        Fail(fmt::format("{} holds {} end times instead of 3", where, items.size()));
+    }
+    return {items[0].AsInt64(), items[1].AsInt64(), items[2].AsInt64()};
+}
+
+// --- the tables ---------------------------------------------------------------------------------
+
+using G = GraphBuilder;
+using R = RecordReader;
+using V = const NrbfValue&;
+using W = const char*;
+
+const std::vector<SaveField>& SaveFields() {
+    using S = Entities::GlobalSave;
+    static const std::vector<SaveField> fields = {
+        {UserClass("PlayerPocket", "Data.Pocket"),
+         [](G& g, const S& s) { return G::Ref(g.Pocket(s.PlayerPocket.Items())); },
+         [](R& r, V v, W where, S& s) { s.PlayerPocket.Restore(r.Pocket(v, where)); }},
+        {SystemClass("Planets", &Names::planets),
+         [](G& g, const S& s) { return G::Ref(g.Planets(s.Planets)); },
+         [](R& r, V v, W where, S& s) { r.ReadPlanets(v, where, s.Planets); }},
+        {SystemClass("UnlockedAbilities", &Names::listInt),
+         [](G& g, const S& s) { return G::Ref(g.IntList(s.UnlockedAbilities)); },
+         [](R& r, V v, W where, S& s) { s.UnlockedAbilities = r.IntList(v, where); }},
+        {SystemClass("Tasks", &Names::listTask),
+         [](G& g, const S& s) { return G::Ref(g.TaskList(s.Tasks)); },
+         [](R& r, V v, W where, S& s) { s.Tasks = r.TaskList(v, where); }},
+        {SystemClass("Workshops", &Names::listBench),
+         [](G& g, const S& s) { return G::Ref(g.BenchList(s.Workshops)); },
+         [](R& r, V v, W where, S& s) { s.Workshops = r.BenchList(v, where); }},
+        {SystemClass("Recyclings", &Names::listBench),
+         [](G& g, const S& s) { return G::Ref(g.BenchList(s.Recyclings)); },
+         [](R& r, V v, W where, S& s) { s.Recyclings = r.BenchList(v, where); }},
+        Primitive<&S::LastFirstBenchUnlockedRecepie, &S::LastFirstBenchUnlockedRecepie>(
+            "LastFirstBenchUnlockedRecepie"),
+        Primitive<&S::LastSecondBenchUnlockedRecepie, &S::LastSecondBenchUnlockedRecepie>(
+            "LastSecondBenchUnlockedRecepie"),
+        {{"Boosts", BinaryType::PrimitiveArray, PrimitiveType::Int64},
+         [](G& g, const S& s) { return G::Ref(g.Boosts(s.Boosts)); },
+         [](R& r, V v, W where, S& s) { s.Boosts = r.Boosts(v, where); }},
+        Primitive<&S::BoostPlanetId, &S::BoostPlanetId>("BoostPlanetId"),
+        Primitive<&S::TutorialStep, &S::TutorialStep>("TutorialStep"),
+        Primitive<&S::LastUpdatedTime, &S::LastUpdatedTime>("LastUpdatedTime"),
+    };
+    return fields;
+}
+
+const std::vector<PlanetField>& PlanetFields() {
+    using P = Entities::Planet;
+    using S = Entities::Planet::StoredMembers;
+    static const std::vector<PlanetField> fields = {
+        {UserClass("_planetPocket", "Data.Pocket"),
+         [](G& g, const P& p) { return G::Ref(g.Pocket(p.PlanetPocket().Items())); },
+         [](R& r, V v, W where, S& s) { s.PlanetPocket = r.Pocket(v, where); }},
+        {UserClass("_spaceShipPocket", "Data.Pocket"),
+         [](G& g, const P& p) { return G::Ref(g.Pocket(p.SpaceShipPocket().Items())); },
+         [](R& r, V v, W where, S& s) { s.SpaceShipPocket = r.Pocket(v, where); }},
+        Primitive<&P::Progress, &S::Progress>("_progress"),
+        Primitive<&P::MineSpeedLevel, &S::MineSpeedLevel>("_mineSpeedLevel"),
+        Primitive<&P::ShipSpeedLevel, &S::ShipSpeedLevel>("_shipSpeedLevel"),
+        Primitive<&P::CapacityLevel, &S::CapacityLevel>("_capacityLevel"),
+        Primitive<&P::IsOpen, &S::IsOpen>("_isOpen"),
+        Primitive<&P::Id, &S::Id>("_id"),
+    };
+    return fields;
+}
+
+const std::vector<BenchField>& BenchFields() {
+    using B = Entities::Bench;
+    using S = Entities::Bench::StoredMembers;
+    static const std::vector<BenchField> fields = {
+        Primitive<&B::BenchId, &S::BenchId>("_benchId"),
+        Primitive<&B::Id, &S::Id>("_id"),
+        Primitive<&B::RecipeId, &S::RecipeId>("_recipeId"),
+        {UserClass("_frozenResources", "Data.Pocket"),
+         [](G& g, const B& b) { return G::Ref(g.Pocket(b.FrozenResources().Items())); },
+         [](R& r, V v, W where, S& s) { s.FrozenResources = r.Pocket(v, where); }},
+        Primitive<&B::SecondsPassed, &S::SecondsPassed>("_secondsPassed"),
+        Primitive<&B::IsStarted, &S::IsStarted>("_isStarted"),
+    };
+    return fields;
+}
+
+const std::vector<TaskField>& TaskFields() {
+    using T = Entities::GameTask;
+    static const std::vector<TaskField> fields = {
+        Primitive<&T::BranchId, &T::BranchId>("BranchId"),
+        Primitive<&T::Id, &T::Id>("Id"),
+        Primitive<&T::CurrentCount, &T::CurrentCount>("CurrentCount"),
+    };
+    return fields;
+}
 
 }  // namespace
 
