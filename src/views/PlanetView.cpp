@@ -162,12 +162,18 @@ Engine::Coroutine PlanetView::PlayVfx() {
     if (_effect != nullptr) {
         _effect->SetActive(true);
     }
+    // However the opening ends, in its time or stopped early (the view hidden or gone), the
+    // purchase it holds up goes on, so the service's one-purchase-at-a-time lock is released.
+    const EndOfOpening end{*this};
     co_await Engine::WaitSeconds(OPEN_EFFECT_SECONDS);
-    if (_effect != nullptr) {
-        _effect->SetActive(false);
+}
+
+PlanetView::EndOfOpening::~EndOfOpening() {
+    if (view._effect != nullptr) {
+        view._effect->SetActive(false);
     }
-    _opening = false;
-    CanOpen = true;
+    view._opening = false;
+    view.CanOpen = true;
 }
 
 bool PlanetView::ShouldShowHalo() const {

@@ -88,6 +88,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // Ends the opening when the effect's coroutine ends, whichever way it does.
+    struct EndOfOpening {
+        PlanetView& view;
+        ~EndOfOpening();
+    };
+
     Engine::Coroutine PlayVfx();
     void FindRoutePoints();
     bool ShouldShowHalo() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/Animator.h"
@@ -174,6 +175,40 @@ TEST_F(World, CurrencySpentDuringTheEffectLeavesThePlanetClosedUntilTheNextTap) 
     runner->Wait(OPENING + 2 * STEP);
     EXPECT_TRUE(Planet(0).IsOpen());
     EXPECT_FLOAT_EQ(Soft(), 10.0f);
+}
+
+TEST_F(World, AnOpeningStoppedEarlyStillEndsThePurchaseAndFreesTheNextOne) {
+    Services().Tutorial().SetTutorialStep(6);  // every planet reacts
+    SetSoft(1000.0f);
+    struct Case {
+        const char* name;
+        std::function<void(Views::PlanetView&)> stop;
+    };
+    const Case cases[] = {
+        {"the view hidden and shown again",
+         [](Views::PlanetView& view) {
+             view.GetGameObject().SetActive(false);
+             view.GetGameObject().SetActive(true);
+         }},
+        {"the effect's coroutine stopped",
+         [](Views::PlanetView& view) { view.StopAllCoroutines(); }},
+    };
+    int planet = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float soft = Soft();
+        TapPlanet(planet);
+        ASSERT_TRUE(View(planet).IsOpening());
+        runner->Wait(0.5);
+        c.stop(View(planet));
+        runner->Frames(2);
+        EXPECT_FALSE(View(planet).IsOpening());
+        EXPECT_FALSE(Find(PlanetPath(planet) + "/View/Body/Effect")->ActiveInHierarchy());
+        EXPECT_FALSE(Services().PlanetViews().IsFrozen());
+        EXPECT_TRUE(Planet(planet).IsOpen());
+        EXPECT_FLOAT_EQ(Soft(), soft - static_cast<float>(Planet(planet).Settings()->UnlockPrice));
+        ++planet;  // the next planet can be bought at once
+    }
 }
 
 TEST_F(World, PlanetOneReactsOnlyAtStepFourDuringTheTutorial) {
