@@ -15,9 +15,17 @@ class IFileStore {
 public:
     virtual ~IFileStore() = default;
 
+    enum class Presence { Absent, Present, Unknown };
+
     virtual bool Exists(const std::string& path) const = 0;
-    // The whole file; false, with the reason in `error`, when it cannot be read or holds
-    // more than `maxBytes`.
+    // Whether `path` is there; Unknown, with the reason in `error`, when that cannot be told (a
+    // folder the process may not look into). A store with no such fault answers by Exists.
+    virtual Presence Locate(const std::string& path, std::string& error) const {
+        error.clear();
+        return Exists(path) ? Presence::Present : Presence::Absent;
+    }
+    // The whole file; false, with the reason in `error`, when it cannot be read, is no regular
+    // file (a folder, a pipe: never waited on) or holds more than `maxBytes`.
     virtual bool Read(const std::string& path, std::size_t maxBytes,
                       std::vector<std::uint8_t>& bytes, std::string& error) const = 0;
     // Creates or replaces `path` with `bytes`, flushed to the device before it returns.

@@ -51,9 +51,23 @@ bool PosixFileStore::Exists(const std::string& path) const {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+IFileStore::Presence PosixFileStore::Locate(const std::string& path, std::string& error) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        return Presence::Present;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return Presence::Absent;
+    }
+    error = Reason("cannot look for", path);
+    return Presence::Unknown;
+}
+
 bool PosixFileStore::Read(const std::string& path, std::size_t maxBytes,
                           std::vector<std::uint8_t>& bytes, std::string& error) const {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: opening a pipe (or a device) for reading would block until a writer
+    // comes; it is then refused below as no regular file. Reading a regular file never waits.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
         error = Reason("cannot open", path);
         return false;

@@ -9,6 +9,7 @@ namespace Persistence {
 class PosixFileStore final : public IFileStore {
 public:
     bool Exists(const std::string& path) const override;
+    Presence Locate(const std::string& path, std::string& error) const override;
     bool Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
               std::string& error) const override;
     bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes,

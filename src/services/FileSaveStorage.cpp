@@ -8,8 +8,6 @@ namespace Services {
 
 namespace {
 
-constexpr int MAX_CORRUPT_NAMES = 100;  // distinct names tried for one second's files
-
 // "YYYYMMDD-HHMMSS" of a Unix second, in UTC (days to civil date after H. Hinnant).
 std::string UtcStamp(std::int64_t unixSeconds) {
     std::int64_t days = unixSeconds / 86400;
@@ -46,7 +44,17 @@ FileSaveStorage::FileSaveStorage(Persistence::IFileStore& files, std::string dat
 
 ISaveStorage::LoadResult FileSaveStorage::Load() {
     LoadResult result;
-    const bool saveExists = _files.Exists(_savePath);
+    std::string lookError;
+    const Persistence::IFileStore::Presence presence = _files.Locate(_savePath, lookError);
+    if (presence == Persistence::IFileStore::Presence::Unknown) {
+        // Whatever the folder holds stays as it is; a save that gets through later makes any
+        // old file there the backup, as every save does.
+        _log.Info("Loading from file @ {}", _savePath);
+        result.Status = LoadStatus::Failed;
+        result.Reason = "the data folder " + _folder + " cannot be read: " + lookError;
+        return result;
+    }
+    const bool saveExists = presence == Persistence::IFileStore::Presence::Present;
     const bool backupExists = _files.Exists(_backupPath);
     if (!saveExists && !backupExists) {
         // The normal first launch: nothing stored yet.
@@ -134,7 +142,7 @@ GlobalSaveGraph::ReadResult FileSaveStorage::TryLoad(const std::string& path) {
 bool FileSaveStorage::KeepAside(const std::string& path) {
     const std::string aside = CorruptName(path);
     std::string error;
-    if (!aside.empty() && _files.Rename(path, aside, error)) {
+    if (_files.Rename(path, aside, error)) {
         _log.Warning("Kept the unreadable file aside as {}", aside);
         return true;
     }
@@ -148,13 +156,14 @@ std::string FileSaveStorage::CorruptName(const std::string& path) const {
     if (!_files.Exists(base)) {
         return base;
     }
-    for (int n = 2; n <= MAX_CORRUPT_NAMES; ++n) {
+    // The folder holds finitely many files, so a free number comes: an unreadable file is
+    // always kept aside, however many of this second's names are taken.
+    for (std::uint64_t n = 2;; ++n) {
         const std::string numbered = base + "-" + std::to_string(n);
         if (!_files.Exists(numbered)) {
             return numbered;
         }
     }
-    return {};
 }
 
 void FileSaveStorage::DropTemporary() {

@@ -51,6 +51,7 @@ private:
     GlobalSaveGraph::ReadResult TryLoad(const std::string& path);
     // Renames an unreadable file aside; true when it is out of the way.
     bool KeepAside(const std::string& path);
+    // The first free "<path>.corrupt-<stamp>", then "-2", "-3" and on.
     std::string CorruptName(const std::string& path) const;
     void DropTemporary();
 

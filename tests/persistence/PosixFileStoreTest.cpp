@@ -2,6 +2,8 @@
 #include "persistence/PosixFileStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -54,4 +56,22 @@ TEST(PosixFileStore, FailuresSayWhat) {
     EXPECT_FALSE(files.Rename(scratch.File("missing"), scratch.File("y"), error));
     EXPECT_FALSE(files.Read(scratch.Path().string(), 100, read, error));
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    ASSERT_EQ(::mkfifo(scratch.File("pipe").c_str(), 0644), 0);
+    EXPECT_FALSE(files.Read(scratch.File("pipe"), 100, read, error)) << "and no wait for a writer";
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+TEST(PosixFileStore, LocateTellsAbsentFromCannotTell) {
+    NrbfTest::ScratchFolder scratch("posix-locate");
+    PosixFileStore files;
+    std::string error;
+    using Presence = Persistence::IFileStore::Presence;
+    EXPECT_EQ(files.Locate(scratch.File("missing"), error), Presence::Absent);
+    ASSERT_TRUE(files.WriteDurably(scratch.File("here"), std::vector<std::uint8_t>(3, 1), error));
+    EXPECT_EQ(files.Locate(scratch.File("here"), error), Presence::Present);
+    EXPECT_EQ(files.Locate(scratch.File("here") + "/below", error), Presence::Absent);
+    const std::string loop = scratch.File("loop");
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    EXPECT_EQ(files.Locate(loop + "/global.save", error), Presence::Unknown);
+    EXPECT_NE(error.find("cannot look for"), std::string::npos) << error;
 }

@@ -26,6 +26,9 @@ public:
     int renames = 0;  // renames done
 
     bool Exists(const std::string& path) const override { return _real.Exists(path); }
+    Presence Locate(const std::string& path, std::string& error) const override {
+        return _real.Locate(path, error);
+    }
     bool Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
               std::string& error) const override {
         return _real.Read(path, maxBytes, bytes, error);
