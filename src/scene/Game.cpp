@@ -29,6 +29,9 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
       _sound(platform.audio),
       _pointer(_engine, _input, platform.renderer),
       _timeScale(_engine.Time()) {
+    if (_platform.afterPreferencesWrite) {
+        _preferences.SetAfterWrite(_platform.afterPreferencesWrite);
+    }
     // The interface answers "over an element" before the world hears of the pointer.
     _events = std::make_unique<Engine::UI::EventSystem>(_engine, _input);
     _engine.AddFrameHook(Engine::FrameStage::Input, *_events);
@@ -91,7 +94,7 @@ void Game::BuildScene() {
     WorldBuilder::Wake(_world);
     OverlayBuilder::Wake(_overlay);
     _installer->Start().RunStageB();
-    if (_worldRenderer && _platform.drawEachFrame) {
+    if (_worldRenderer && _platform.drawEachFrame && !_platform.paintInSteps) {
         _art->Realise();
     }
 }
@@ -104,6 +107,14 @@ void Game::BuildInterface() {
     InterfaceKit kit(*_installer, widgets, *_art, _log, _options.debug);
     _interface = InterfaceBuilder(kit).Build(*_overlay.root);
     _world.mainShip->SetPanelView(_interface.dataPanel);
+}
+
+std::size_t Game::PaintStep(std::size_t count) {
+    const std::size_t left = _art->PaintNext(count);
+    if (left == 0) {
+        _art->Realise();
+    }
+    return left;
 }
 
 Game::~Game() {
@@ -166,6 +177,9 @@ bool Game::DrawNow() {
 bool Game::Frame(float deltaSeconds) {
     if (_quitRequested) {
         return false;
+    }
+    if (_worldRenderer && _platform.drawEachFrame) {
+        _art->Realise();  // a platform that paints in steps may start before the last one
     }
     _engine.Frame(deltaSeconds);
     return !_quitRequested;

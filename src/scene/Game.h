@@ -58,6 +58,10 @@ public:
     bool Back();
     bool Frame(float deltaSeconds) override;
 
+    // Paints up to `count` more of the scene's pictures and returns how many are left; at 0
+    // the art is ready and frames can be drawn. For platforms that set paintInSteps.
+    std::size_t PaintStep(std::size_t count);
+
     // Draws the current state of the scene now (screenshots of a game that does not draw
     // each frame); false without a renderer.
     bool DrawNow();

@@ -1,6 +1,8 @@
 // SceneArt: sprite names to textures, painted on the first draw.
 #include "scene/SceneArt.h"
 
+#include <set>
+
 #include "core/Log.h"
 #include "engine/IRenderer.h"
 #include "engine/SpriteRenderer.h"
@@ -57,6 +59,31 @@ std::shared_ptr<const Engine::Material> SceneArt::Material(const std::string& na
         found = _materials.emplace(name, std::move(material)).first;
     }
     return found->second;
+}
+
+std::size_t SceneArt::PaintNext(std::size_t count) {
+    if (_realised || _renderer == nullptr) {
+        return 0;
+    }
+    std::set<std::string> left;
+    const auto step = [&](const std::string& name) {
+        if (_textures.contains(name)) {
+            return;
+        }
+        if (count > 0) {
+            Texture(name);
+            --count;
+        } else {
+            left.insert(name);
+        }
+    };
+    for (const Pending& pending : _pending) {
+        step(pending.name);
+    }
+    for (const auto& [name, material] : _materials) {
+        step(name);
+    }
+    return left.size();
 }
 
 void SceneArt::Realise() {

@@ -47,6 +47,9 @@ public:
     // A look that swaps in the picture `name` (the same look for the same name).
     std::shared_ptr<const Engine::Material> Material(const std::string& name);
 
+    // Paints and uploads up to `count` of the pictures asked for so far and returns how many
+    // are still to paint: a loading screen spreads the work over frames, then calls Realise.
+    std::size_t PaintNext(std::size_t count);
     // Paints and uploads every picture asked for so far; later requests are served at once.
     void Realise();
     bool IsRealised() const { return _realised; }
