@@ -15,6 +15,9 @@ add_compile_options(-fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# Tools the build runs (the sound synthesiser) run under node.
+set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch")
+
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
@@ -59,13 +62,18 @@ function(oh_add_web_executables)
         -sFORCE_FILESYSTEM=1 -lidbfs.js
         "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ccall\",\"UTF8ToString\"]"
         "-sEXPORTED_FUNCTIONS=[\"_main\",\"_free\",\"_oh_inspect\"]"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/config@/assets/config"
+        "SHELL:--preload-file ${OH_SOUNDS_DIR}@/assets/sounds")
     # The typeface, at the path the desktop build reads it from.
     foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
                  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
         target_link_options(orbital-haul PRIVATE "SHELL:--preload-file ${font}@${font}")
     endforeach()
     set_target_properties(orbital-haul PROPERTIES SUFFIX ".js")
+
+    # The synthesiser writes its files straight into the build tree.
+    target_link_options(sound-synth PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
+                        -sALLOW_MEMORY_GROWTH=1)
 
     add_executable(orbital-haul-icons "${CMAKE_SOURCE_DIR}/src/web/IconMain.cpp")
     target_link_libraries(orbital-haul-icons PRIVATE oh_game oh_backends)

@@ -89,6 +89,7 @@ bool WebSession::Start() {
     Scene::GameOptions options;
     options.configDir = CONFIG_FOLDER;
     options.dataDir = DATA_FOLDER;
+    options.soundsDir = SOUNDS_FOLDER;
     Scene::GamePlatform platform{_clock, _logSink, *_audio, *_saves};
     platform.renderer = _window->Renderer();
     platform.text = _text->Ready() ? _text.get() : nullptr;

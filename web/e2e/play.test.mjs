@@ -1,7 +1,7 @@
 // The browser build played as a phone's player plays it: Debian's headless chromium with a
 // touch screen, driven by playwright-core. One game goes through a new start, the arrival,
-// buying planet 0, a pinch, the main ship's resources page, a reload, and the page hidden
-// and shown again. Needs the built site (scripts/web --build-only); screenshots go to
+// buying planet 0, a pinch, the main ship's resources page, the page hidden and shown
+// again, a reload, and a second tab. Needs the built site (scripts/web --build-only); screenshots go to
 // build/web/e2e/. Run by tests/extra/web.sh.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -158,15 +158,6 @@ test("a tap on the main ship opens the resources page", async () => {
   await shot("resources-page");
 });
 
-test("a reload keeps the game", async () => {
-  await waitFor("the save flushed to the browser's storage", () =>
-    page.evaluate(() => window.Module.ohStorage.flushes > 0), 10000);
-  await openGame();
-  assert.equal(await savedOpen(0), true, "planet 0 is still open after the reload");
-  assert.equal(await active(`${PLANET_0}/View/Body/Price`), false);
-  assert.ok((await state()).tutorialStep >= 1, "the tutorial goes on where it was");
-});
-
 test("the page hidden and shown again catches up on the time away", async () => {
   const flushes = await page.evaluate(() => window.Module.ohStorage.flushes);
   const setHidden = (hidden) => page.evaluate((h) => {
@@ -183,6 +174,15 @@ test("the page hidden and shown again catches up on the time away", async () => 
     async () => JSON.stringify((await state()).clock));
   await shot("after-catch-up");
   assert.equal(problems.length, 0, problems.join("\n"));
+});
+
+test("a reload keeps the game", async () => {
+  // The save made when the page was hidden is in the browser's storage (a tab closed at any
+  // other moment loses at most the autosave's interval).
+  await openGame();
+  assert.equal(await savedOpen(0), true, "planet 0 is still open after the reload");
+  assert.equal(await active(`${PLANET_0}/View/Body/Price`), false);
+  assert.ok((await state()).tutorialStep >= 1, "the tutorial goes on where it was");
 });
 
 test("a second tab says the game is open elsewhere and does not play", async () => {
