@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OpenWorld.h"
 #include "core/ILogSink.h"
 #include "core/MainInstaller.h"
 #include "core/ManualClock.h"
@@ -63,20 +64,6 @@ Scene::GameOptions Options() {
     return options;
 }
 
-// Every configured planet placed, bound and open, its view redrawn.
-void OpenEveryPlanet(Scene::Game& game) {
-    Core::MainInstaller& services = game.Services();
-    auto& planets = services.Saves().GlobalSave()->Planets;
-    for (const auto& settings : services.Settings().Planets().PlanetsList()) {
-        planets.TryAdd(settings.Id, std::make_unique<Entities::Planet>());
-    }
-    services.Start().LoadPlanets();
-    for (const auto& [id, planet] : planets) {
-        planet->OpenPlanet();
-    }
-    services.PlanetViews().UpdatePlanetViews(planets);
-}
-
 void BM_EmptyEngineFrame(benchmark::State& state) {
     Engine::EngineContext context;
     for (auto _ : state) {
@@ -112,7 +99,7 @@ void BM_WholeWorldFrame(benchmark::State& state) {
     }
     Platform platform;
     Scene::Game game(Options(), platform.For(*canvas.Renderer()));
-    OpenEveryPlanet(game);
+    Bench::OpenEveryPlanet(game);
     for (int i = 0; i < 60; ++i) {  // the art painted, every label rasterised, ships under way
         game.Frame(STEP);
     }
