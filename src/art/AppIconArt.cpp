@@ -6,6 +6,7 @@
 
 #include "art/Canvas.h"
 #include "art/SpriteLibrary.h"
+#include "art/SpriteNames.h"
 
 namespace Art {
 
@@ -91,8 +92,8 @@ Engine::Image AppIconArt::Draw(SpriteLibrary& sprites, int size) {
     Canvas canvas(size, size, DESIGN);
     Backdrop(canvas);
     Engine::Image icon = canvas.ToImage();
-    Lay(icon, sprites.Get(SpriteLibrary::PlanetSpriteName(0)), PLANET_X, PLANET_Y, PLANET_WIDTH);
-    Lay(icon, sprites.Get("ship_main_hull"), HULL_X, HULL_Y, HULL_WIDTH);
+    Lay(icon, sprites.Get(SpriteNames::Planet(0)), PLANET_X, PLANET_Y, PLANET_WIDTH);
+    Lay(icon, sprites.Get(SpriteNames::MAIN_SHIP_HULL), HULL_X, HULL_Y, HULL_WIDTH);
     return icon;
 }
 
