@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build played in Debian's headless chromium with a touch screen: builds the
 # site (scripts/web; its libraries are cached between runs) and runs web/e2e's scenarios.
-# Screenshots are kept in build/web/e2e/.
+# Screenshots are kept in build/web/e2e/. tests/extra/web.sh runs it for scripts/test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
