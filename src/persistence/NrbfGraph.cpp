@@ -7,27 +7,27 @@
 namespace Persistence {
 
 NrbfGraph::MemberType NrbfGraph::MemberType::Primitive(PrimitiveType type) {
-    return {BinaryType::Primitive, type, {}, SYSTEM_LIBRARY};
+    return {BinaryType::Primitive, type, SYSTEM_LIBRARY, {}};
 }
 
 NrbfGraph::MemberType NrbfGraph::MemberType::PrimitiveArray(PrimitiveType type) {
-    return {BinaryType::PrimitiveArray, type, {}, SYSTEM_LIBRARY};
+    return {BinaryType::PrimitiveArray, type, SYSTEM_LIBRARY, {}};
 }
 
 NrbfGraph::MemberType NrbfGraph::MemberType::String() {
-    return {BinaryType::String, PrimitiveType::None, {}, SYSTEM_LIBRARY};
+    return {BinaryType::String, PrimitiveType::None, SYSTEM_LIBRARY, {}};
 }
 
 NrbfGraph::MemberType NrbfGraph::MemberType::Plain(BinaryType type) {
-    return {type, PrimitiveType::None, {}, SYSTEM_LIBRARY};
+    return {type, PrimitiveType::None, SYSTEM_LIBRARY, {}};
 }
 
 NrbfGraph::MemberType NrbfGraph::MemberType::SystemClass(std::string name) {
-    return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), SYSTEM_LIBRARY};
+    return {BinaryType::SystemClass, PrimitiveType::None, SYSTEM_LIBRARY, std::move(name)};
 }
 
 NrbfGraph::MemberType NrbfGraph::MemberType::Class(std::string name, std::int32_t library) {
-    return {BinaryType::Class, PrimitiveType::None, std::move(name), library};
+    return {BinaryType::Class, PrimitiveType::None, library, std::move(name)};
 }
 
 std::int32_t NrbfGraph::AddLibrary(std::string name) {
@@ -40,40 +40,37 @@ std::uint32_t NrbfGraph::AddClass(ClassInfo info) {
     return static_cast<std::uint32_t>(classes.size() - 1);
 }
 
-std::uint32_t NrbfGraph::AddObject(std::uint32_t classInfo, std::vector<NrbfValue> members) {
-    Object object;
+std::uint32_t NrbfGraph::AddObject(std::uint32_t classInfo, std::span<const NrbfValue> members) {
+    Object& object = objects.emplace_back();
     object.kind = ObjectKind::Class;
     object.classInfo = classInfo;
     object.firstValue = static_cast<std::uint32_t>(values.size());
     object.valueCount = static_cast<std::uint32_t>(members.size());
     values.insert(values.end(), members.begin(), members.end());
-    objects.push_back(std::move(object));
     return static_cast<std::uint32_t>(objects.size() - 1);
 }
 
-std::uint32_t NrbfGraph::AddStruct(std::uint32_t classInfo, std::vector<NrbfValue> members) {
-    const std::uint32_t index = AddObject(classInfo, std::move(members));
+std::uint32_t NrbfGraph::AddStruct(std::uint32_t classInfo, std::span<const NrbfValue> members) {
+    const std::uint32_t index = AddObject(classInfo, members);
     objects[index].inlineStruct = true;
     return index;
 }
 
 std::uint32_t NrbfGraph::AddString(std::string text) {
-    Object object;
+    Object& object = objects.emplace_back();
     object.kind = ObjectKind::String;
     object.text = std::move(text);
-    objects.push_back(std::move(object));
     return static_cast<std::uint32_t>(objects.size() - 1);
 }
 
-std::uint32_t NrbfGraph::AddArray(MemberType elementType, std::vector<NrbfValue> elements) {
-    Object object;
+std::uint32_t NrbfGraph::AddArray(MemberType elementType, std::span<const NrbfValue> elements) {
+    Object& object = objects.emplace_back();
     object.kind = ObjectKind::Array;
     object.elementType = std::move(elementType);
     object.lengths = {static_cast<std::int32_t>(elements.size())};
     object.firstValue = static_cast<std::uint32_t>(values.size());
     object.valueCount = static_cast<std::uint32_t>(elements.size());
     values.insert(values.end(), elements.begin(), elements.end());
-    objects.push_back(std::move(object));
     return static_cast<std::uint32_t>(objects.size() - 1);
 }
 

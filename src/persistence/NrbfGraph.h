@@ -4,13 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "persistence/ArrayDimensions.h"
 #include "persistence/NrbfEnums.h"
 #include "persistence/NrbfValue.h"
+#include "persistence/SharedName.h"
 
 namespace Persistence {
 
@@ -22,8 +26,8 @@ public:
     struct MemberType {
         BinaryType binaryType = BinaryType::Object;
         PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
-        std::string className;                          // SystemClass, Class
         std::int32_t library = SYSTEM_LIBRARY;          // Class: index into `libraries`
+        SharedName className;                           // SystemClass, Class
 
         static MemberType Primitive(PrimitiveType type);
         static MemberType PrimitiveArray(PrimitiveType type);
@@ -49,17 +53,19 @@ public:
 
     enum class ObjectKind : std::uint8_t { Class, Array, String };
 
+    // Laid out small: a read makes a few hundred of these and touches each once.
     struct Object {
-        ObjectKind kind = ObjectKind::Class;
         std::uint32_t classInfo = 0;  // Class: index into `classes`
-        bool inlineStruct = false;    // Class: a value type, written where it is used
         // Class: members in order; Array: elements. A range of the graph's `values`.
         std::uint32_t firstValue = 0;
         std::uint32_t valueCount = 0;
-        MemberType elementType;                               // Array
+        ObjectKind kind = ObjectKind::Class;
+        bool inlineStruct = false;                            // Class: a value type, written
+                                                              // where it is used
         BinaryArrayType arrayType = BinaryArrayType::Single;  // Array
-        std::vector<std::int32_t> lengths;                    // Array: one per dimension
-        std::vector<std::int32_t> lowerBounds;                // Array: the *Offset shapes only
+        MemberType elementType;                               // Array
+        ArrayDimensions lengths;                              // Array: one per dimension
+        ArrayDimensions lowerBounds;                          // Array: the *Offset shapes only
         std::string text;                                     // String: UTF-8
     };
 
@@ -73,11 +79,22 @@ public:
     // Builders for graphs made in code; each returns the new index.
     std::int32_t AddLibrary(std::string name);
     std::uint32_t AddClass(ClassInfo info);
-    std::uint32_t AddObject(std::uint32_t classInfo, std::vector<NrbfValue> members);
-    std::uint32_t AddStruct(std::uint32_t classInfo, std::vector<NrbfValue> members);
+    // The values are copied into `values`: a braced list of them costs no allocation.
+    std::uint32_t AddObject(std::uint32_t classInfo, std::span<const NrbfValue> members);
+    std::uint32_t AddObject(std::uint32_t classInfo, std::initializer_list<NrbfValue> members) {
+        return AddObject(classInfo, std::span<const NrbfValue>(members.begin(), members.size()));
+    }
+    std::uint32_t AddStruct(std::uint32_t classInfo, std::span<const NrbfValue> members);
+    std::uint32_t AddStruct(std::uint32_t classInfo, std::initializer_list<NrbfValue> members) {
+        return AddStruct(classInfo, std::span<const NrbfValue>(members.begin(), members.size()));
+    }
     std::uint32_t AddString(std::string text);
     // A single-dimension array, zero-based.
-    std::uint32_t AddArray(MemberType elementType, std::vector<NrbfValue> elements);
+    std::uint32_t AddArray(MemberType elementType, std::span<const NrbfValue> elements);
+    std::uint32_t AddArray(MemberType elementType, std::initializer_list<NrbfValue> elements) {
+        return AddArray(std::move(elementType),
+                        std::span<const NrbfValue>(elements.begin(), elements.size()));
+    }
 
     std::span<const NrbfValue> Values(const Object& object) const;
     std::span<const NrbfValue> Values(std::uint32_t object) const;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -175,6 +177,8 @@ public:
         _graph.objects.reserve(expected);
         _graph.values.reserve(expected * 4);
         _graph.classes.reserve(32);
+        _planStart.reserve(32);
+        _plan.reserve(256);
         _fixups.reserve(expected);
         _objectIds.Reserve(expected);
     }
@@ -261,7 +265,10 @@ private:
 
     // A LengthPrefixedString: a 7-bit varint byte count (at most five bytes, below 2^31),
     // then UTF-8.
-    std::string String(const char* what) {
+    std::string String(const char* what) { return std::string(StringView(what)); }
+
+    // The same, in place in the stream.
+    std::string_view StringView(const char* what) {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             const std::uint8_t part = Byte(what);
@@ -279,7 +286,18 @@ private:
             Fail(fmt::format("{} is not valid UTF-8", what));
         }
         _pos += length;
-        return std::string(reinterpret_cast<const char*>(start), length);
+        return {reinterpret_cast<const char*>(start), length};
+    }
+
+    // A type name, held once however often the stream repeats it.
+    SharedName TypeName(const char* what) {
+        const std::string_view text = StringView(what);
+        for (const SharedName& known : _typeNames) {
+            if (known == text) {
+                return known;
+            }
+        }
+        return _typeNames.emplace_back(std::string(text));
     }
 
     // --- header, libraries, ids ----------------------------------------------------------
@@ -372,10 +390,10 @@ private:
                 type.primitive = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
-                type.className = String("a class name");
+                type.className = TypeName("a class name");
                 break;
             case BinaryType::Class:
-                type.className = String("a class name");
+                type.className = TypeName("a class name");
                 type.library = LibraryIndex(I32("a library id"));
                 break;
             default:
@@ -457,18 +475,18 @@ private:
 
     // Fills the `count` elements of array `owner` (already sized, all null), null runs
     // included. The object is looked up by index each time: nested records append objects.
-    void ReadElements(std::uint32_t owner, std::size_t count, const MemberType& elementType,
-                      std::size_t depth) {
+    void ReadElements(std::uint32_t owner, std::size_t count, BinaryType elementType,
+                      PrimitiveType primitive, std::size_t depth) {
         const std::size_t first = _graph.objects[owner].firstValue;
-        if (elementType.binaryType == BinaryType::Primitive) {
+        if (elementType == BinaryType::Primitive) {
             for (std::size_t i = 0; i < count; ++i) {
-                const NrbfValue value = ReadPrimitive(elementType.primitive);
+                const NrbfValue value = ReadPrimitive(primitive);
                 _graph.values[first + i] = value;
             }
             return;
         }
         const Allowed allowed =
-            elementType.binaryType == BinaryType::Object ? Allowed::AnyValue : Allowed::References;
+            elementType == BinaryType::Object ? Allowed::AnyValue : Allowed::References;
         std::size_t i = 0;
         while (i < count) {
             Need(1, "an array element");
@@ -611,6 +629,16 @@ private:
         if (!system) {
             info.library = LibraryIndex(I32("a library id"));
         }
+        // How each member's value is read, kept flat beside the layout: every object of
+        // the class walks it, and nested records may move the layouts themselves.
+        _planStart.push_back(static_cast<std::uint32_t>(_plan.size()));
+        for (std::size_t i = 0; i < members; ++i) {
+            const BinaryType member = typed ? info.memberTypes[i].binaryType : BinaryType::Object;
+            _plan.push_back(member == BinaryType::Primitive
+                                ? static_cast<std::uint8_t>(info.memberTypes[i].primitive)
+                            : member == BinaryType::Object ? ANY_VALUE_RECORD
+                                                           : REFERENCE_RECORD);
+        }
         const std::uint32_t classInfo = _graph.AddClass(std::move(info));
         return ReadClassValues(id, classInfo, depth);
     }
@@ -623,19 +651,13 @@ private:
         const std::size_t members = _graph.classes[classInfo].memberNames.size();
         ChargeValues(members);
         const std::size_t first = ReserveValues(index, members);
+        const std::size_t plan = _planStart[classInfo];
         for (std::size_t i = 0; i < members; ++i) {
-            // Looked up each time: reading a nested record may add classes and objects.
-            const ClassInfo& info = _graph.classes[classInfo];
-            NrbfValue value;
-            if (info.typed && info.memberTypes[i].binaryType == BinaryType::Primitive) {
-                value = ReadPrimitive(info.memberTypes[i].primitive);
-            } else {
-                const bool anyValue =
-                    !info.typed || info.memberTypes[i].binaryType == BinaryType::Object;
-                value = ReadValueRecord(anyValue ? Allowed::AnyValue : Allowed::References,
-                                        first + i, depth);
-            }
-            _graph.values[first + i] = value;
+            const std::uint8_t step = _plan[plan + i];
+            _graph.values[first + i] =
+                step == ANY_VALUE_RECORD   ? ReadValueRecord(Allowed::AnyValue, first + i, depth)
+                : step == REFERENCE_RECORD ? ReadValueRecord(Allowed::References, first + i, depth)
+                                           : ReadPrimitive(static_cast<PrimitiveType>(step));
         }
         return index;
     }
@@ -653,7 +675,8 @@ private:
         if (rank == 0 || (!multi && rank != 1)) {
             Fail(fmt::format("array rank {} does not fit its shape", rank));
         }
-        std::vector<std::int32_t> lengths(rank);
+        ArrayDimensions lengths;
+        lengths.resize(rank);
         std::size_t count = 1;
         for (std::int32_t& length : lengths) {
             const std::size_t value = Count("array length", _limits.maxArrayLength);
@@ -663,7 +686,7 @@ private:
             }
             count *= value;
         }
-        std::vector<std::int32_t> lowerBounds;
+        ArrayDimensions lowerBounds;
         if (arrayType == BinaryArrayType::SingleOffset ||
             arrayType == BinaryArrayType::JaggedOffset ||
             arrayType == BinaryArrayType::RectangularOffset) {
@@ -694,9 +717,11 @@ private:
         const std::uint32_t index = NewObject(id, ObjectKind::Array);
         Object& array = _graph.objects[index];
         array.lengths = {static_cast<std::int32_t>(length)};
-        array.elementType = elementType;
+        const BinaryType elements = elementType.binaryType;
+        const PrimitiveType primitive = elementType.primitive;
+        array.elementType = std::move(elementType);
         ReserveValues(index, length);
-        ReadElements(index, length, elementType, depth);
+        ReadElements(index, length, elements, primitive, depth);
         return index;
     }
 
@@ -736,6 +761,13 @@ private:
     IdTable _objectIds;
     std::unordered_map<std::int32_t, std::int32_t> _libraryIds;
     std::vector<Fixup> _fixups;
+    std::vector<SharedName> _typeNames;
+    // Per class layout, where its members' steps begin in `_plan`; a step is the member's
+    // primitive type, or one of the two kinds of record below.
+    static constexpr std::uint8_t ANY_VALUE_RECORD = 0xFE;
+    static constexpr std::uint8_t REFERENCE_RECORD = 0xFF;
+    std::vector<std::uint32_t> _planStart;
+    std::vector<std::uint8_t> _plan;
 };
 
 }  // namespace

@@ -195,7 +195,7 @@ private:
     void EnsureTypeLibrary(const MemberType& type) {
         if (type.binaryType == BinaryType::Class) {
             if (type.library == NrbfGraph::SYSTEM_LIBRARY) {
-                Invalid(fmt::format("class member type {} names no library", type.className));
+                Invalid(fmt::format("class member type {} names no library", type.className.str()));
             }
             EnsureLibrary(type.library);
         }
@@ -322,10 +322,10 @@ private:
                 Byte(static_cast<std::uint8_t>(type.primitive));
                 break;
             case BinaryType::SystemClass:
-                String(type.className);
+                String(type.className.str());
                 break;
             case BinaryType::Class:
-                String(type.className);
+                String(type.className.str());
                 I32(_libraryIds[static_cast<std::size_t>(type.library)]);
                 break;
             default:
