@@ -22,12 +22,17 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _state(std::make_shared<State>()) {}
+    // The handler list is made at the first subscription: most events of the records a save
+    // read creates (every pocket has one) are never listened to.
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     // Adds `handler` after every current one. Keep the token: dropping it unsubscribes.
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!_state) {
+            _state = std::make_shared<State>();
+        }
         const std::uint64_t id = ++_state->lastId;
         _state->slots.push_back({id, std::make_unique<Handler>(std::move(handler)), false});
         std::weak_ptr<State> weak = _state;
@@ -40,6 +45,9 @@ public:
 
     // Calls every handler subscribed now and still subscribed when its turn comes.
     void Raise(Args... args) const {
+        if (!_state) {
+            return;
+        }
         std::shared_ptr<State> state = _state;  // the event may be destroyed by a handler
         const std::uint64_t lastAtStart = state->lastId;
         ++state->raising;
@@ -58,7 +66,7 @@ public:
         }
     }
 
-    std::size_t HandlerCount() const { return _state->Count(); }
+    std::size_t HandlerCount() const { return _state ? _state->Count() : 0; }
 
 private:
     struct Slot {

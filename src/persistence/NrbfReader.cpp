@@ -242,7 +242,27 @@ private:
         _pos += size;
         std::uint64_t value = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&value, p, size);
+            // Fixed sizes, so that each copy is one load rather than a call to memcpy.
+            switch (size) {
+                case 1:
+                    value = *p;
+                    break;
+                case 2: {
+                    std::uint16_t part = 0;
+                    std::memcpy(&part, p, sizeof part);
+                    value = part;
+                    break;
+                }
+                case 4: {
+                    std::uint32_t part = 0;
+                    std::memcpy(&part, p, sizeof part);
+                    value = part;
+                    break;
+                }
+                default:
+                    std::memcpy(&value, p, sizeof value);
+                    break;
+            }
         } else {
             for (std::size_t i = 0; i < size; ++i) {
                 value |= static_cast<std::uint64_t>(p[i]) << (8 * i);
