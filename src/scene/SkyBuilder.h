@@ -60,7 +60,7 @@ public:
         {14.0f, SKY_HEIGHT, -13.0f},
         {12.0f, SKY_HEIGHT, 13.0f},
         {-14.0f, SKY_HEIGHT, -4.0f},
-        {-8.0f, SKY_HEIGHT, 29.0f},
+        {-16.0f, SKY_HEIGHT, 20.0f},
     };
     static constexpr Engine::Vector3 SHOOTING_POINT{0.0f, SKY_HEIGHT, 5.5f};  // from the ship
     static constexpr Engine::Vector2 COMET_SIZE{10.0f, 5.0f};  // the picture is twice as wide
@@ -68,7 +68,7 @@ public:
     static constexpr float COMET_TAP_RADIUS = 3.2f;
     static constexpr float ASTEROID_SIZE = 6.0f;
     static constexpr float ASTEROID_TAP_RADIUS = 3.2f;
-    static constexpr Engine::Vector2 SHOT_SIZE{2.8f, 1.4f};
+    static constexpr Engine::Vector2 SHOT_SIZE{4.4f, 2.2f};
     static constexpr float BLAST_SIZE = 9.0f;
     static constexpr int ASTEROID_KIND = 1;  // the asteroid art drawn for every asteroid
     // The explosion: eight frames, the reward at the third, the end with the last.

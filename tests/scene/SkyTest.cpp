@@ -397,7 +397,7 @@ TEST_F(Sky, LanesWithoutTwoDistinctEndsAreRefused) {
 }
 
 // The screenshots of docs/screenshots/ (written there when OH_SKY_SCREENSHOTS names it).
-TEST_F(Sky, ScreenshotsOfACometAShotAndAnExplosion) {
+TEST_F(Sky, ScreenshotsOfACometAShotAnExplosionAndAnAsteroid) {
     const char* named = std::getenv("OH_SKY_SCREENSHOTS");
     if (named == nullptr) {
         GTEST_SKIP() << "set OH_SKY_SCREENSHOTS to a folder to write them";
@@ -414,6 +414,9 @@ TEST_F(Sky, ScreenshotsOfACometAShotAndAnExplosion) {
     }
     runner->Frames(6);
     ASSERT_TRUE(runner->Screenshot((out / "comet-explosion.png").string()));
+    WaitForAsteroid();
+    runner->Wait(2.0);
+    ASSERT_TRUE(runner->Screenshot((out / "asteroid.png").string()));
 }
 
 }  // namespace
