@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/GameFixture.h"
 #include "scene/SkyBuilder.h"
+#include "scene/SoundLibrary.h"
 #include "services/ActiveTask.h"
 #include "services/AsteroidsService.h"
 #include "services/CometsService.h"
@@ -130,6 +131,16 @@ protected:
         }
         EXPECT_EQ(changed, 1) << "one reward, of one resource";
     }
+    // How often each of the shot's sounds played since `from` plays were recorded.
+    std::pair<int, int> ShotSounds(std::size_t from) {
+        std::pair<int, int> counts;
+        const auto& played = runner->Audio().PlayedClips();
+        for (std::size_t i = from; i < played.size(); ++i) {
+            counts.first += played[i].clip == Scene::SoundLibrary::SHOT ? 1 : 0;
+            counts.second += played[i].clip == Scene::SoundLibrary::BLOW_UP ? 1 : 0;
+        }
+        return counts;
+    }
     Engine::Vector2 BurstOrigin(const Views::ResourceAnimator& burst) {
         const Engine::UI::RectTransform& holder = *burst.GetParts().imagesHolder;
         return holder.GetCanvas()->CanvasToScreen(holder.CanvasPosition());
@@ -192,6 +203,7 @@ TEST_F(Sky, AShotCometPaysOnceWithABurstFromWhereItWasTapped) {
     WaitForCometInView();
     const auto before = Rewards();
     const Scene::SkyBuilder::Lane lane = CometLane();
+    const std::size_t sounds = runner->Audio().PlayedClips().size();
     ASSERT_TRUE(runner->Tap(COMET));
     // The tap lands in the release frame before the comet moves on in it.
     const Engine::Vector3 step = (lane.exit - lane.entry).Normalized() *
@@ -216,6 +228,7 @@ TEST_F(Sky, AShotCometPaysOnceWithABurstFromWhereItWasTapped) {
 
     ASSERT_TRUE(WaitForShotToEnd(COMET));
     ExpectOneReward(before);
+    EXPECT_EQ(ShotSounds(sounds), std::make_pair(1, 1)) << "one shot, one blast";
     EXPECT_EQ(Services().Comets().LastSpawnTime(), Now());
     EXPECT_FALSE(Shown("World/Comet/Shot"));
 }
@@ -288,11 +301,13 @@ TEST_F(Sky, AnAsteroidWaitsUntilShotCountsOnceAfterItsRewardAndTheNextComesACool
     EXPECT_EQ(Where(ASTEROID), place);
 
     const auto before = Rewards();
+    const std::size_t sounds = runner->Audio().PlayedClips().size();
     ASSERT_TRUE(runner->Tap(ASTEROID));
     ASSERT_TRUE(runner->Tap(ASTEROID)) << "a second tap, during the shot";
     ASSERT_TRUE(WaitForShotToEnd(ASTEROID));
     const float destroyed = Now();
     ExpectOneReward(before);
+    EXPECT_EQ(ShotSounds(sounds), std::make_pair(1, 1)) << "one shot, one blast";
     ASSERT_EQ(progress.size(), 1u) << "counted once";
     EXPECT_EQ(progress[0].first, 1);
     EXPECT_EQ(progress[0].second, Rewards()) << "after the reward was paid";
