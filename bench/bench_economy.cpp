@@ -203,7 +203,13 @@ void BM_CatchUpAgainstOneSecondSteps(benchmark::State& state) {
     state.counters["one_second_steps_ms"] = stepsSeconds / iterations * 1e3;
     state.counters["steps_over_catch_up"] = stepsSeconds / catchUpSeconds;
 }
-BENCHMARK(BM_CatchUpAgainstOneSecondSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration also runs the baseline (a few hundred ms), so the count is fixed: left to the
+// library's minimum time, the far shorter catch-up alone would ask for thousands.
+constexpr int CATCH_UP_ITERATIONS = 10;
+BENCHMARK(BM_CatchUpAgainstOneSecondSteps)
+    ->UseManualTime()
+    ->Iterations(CATCH_UP_ITERATIONS)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

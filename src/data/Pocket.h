@@ -24,6 +24,9 @@ public:
     // raises OnItemChanged(id). Amounts are neither rounded nor clamped.
     void AddResource(const std::string& id, double value);
     double GetResourceValue(const std::string& id) const;  // 0 when absent
+    // Sets the amount of `id` (creating the entry on first use), then raises
+    // OnItemChanged(id): the outcome of many credits worked out at once by their owner.
+    void SetResource(const std::string& id, double value);
 
     const ItemMap& Items() const { return _items; }
     // Removes every entry at once, raising nothing (an owner emptying its pocket).

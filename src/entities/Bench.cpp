@@ -1,11 +1,12 @@
-// Bench: assigning and switching recipes with refunds, paying per cycle, and the cycle loop
-// that pays every completed cycle separately.
+// Bench: assigning and switching recipes with refunds, paying per cycle, and the cycles of a
+// long span settled together.
 #include "entities/Bench.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/Log.h"
+#include "entities/CycleLedger.h"
 #include "services/AbilityService.h"
 #include "services/BoostService.h"
 #include "services/PlayerPocketService.h"
@@ -88,10 +89,14 @@ bool Bench::TryFreezeResources() {
     if (!_playerPocketService->TryBuy(_recipeSettings->Demands)) {
         return false;
     }
+    FreezeDemands();
+    return true;
+}
+
+void Bench::FreezeDemands() {
     for (const Data::ResourceDemand& demand : _recipeSettings->Demands) {
         _frozenResources.AddResource(demand.Id, static_cast<double>(demand.Value));
     }
-    return true;
 }
 
 void Bench::CheckIfTimePassed(float seconds) {
@@ -108,18 +113,37 @@ void Bench::CheckIfTimePassed(float seconds) {
         }
         return;
     }
+    if (_secondsPassed > full) {
+        SettleCycles(full);
+    }
+}
+
+void Bench::SettleCycles(float full) {
+    // The same steps as completing and paying cycle after cycle, on local holdings: the time
+    // is taken off one cycle at a time (in single precision, as each cycle would), and the
+    // wallet hears of each changed resource once instead of once per cycle.
+    CycleLedger ledger(*_playerPocketService, *_recipeSettings);
+    std::int64_t completed = 0;
+    bool paid = true;
     while (_secondsPassed > full) {
         _secondsPassed -= full;
-        TransferResourcesToPlayer();
-        if (!TryFreezeResources()) {
+        ++completed;
+        ledger.CreditProduct(PRODUCT_PER_CYCLE);
+        if (!ledger.TryPay()) {
             _secondsPassed = 0.0f;
+            paid = false;
             break;
         }
+    }
+    _frozenResources.Clear();  // the inputs of the completed cycles are consumed
+    ledger.Settle(*_playerPocketService, static_cast<float>(completed) * PRODUCT_PER_CYCLE);
+    if (paid) {
+        FreezeDemands();
     }
 }
 
 void Bench::TransferResourcesToPlayer() {
-    _playerPocketService->AddResource(_recipeSettings->ResultResourceId, 1.0f);
+    _playerPocketService->AddResource(_recipeSettings->ResultResourceId, PRODUCT_PER_CYCLE);
     _frozenResources.Clear();
 }
 

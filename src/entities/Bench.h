@@ -24,6 +24,7 @@ namespace Entities {
 class Bench final : public Core::IUpdatableEntity {
 public:
     static constexpr std::int32_t NO_RECIPE = -1;
+    static constexpr float PRODUCT_PER_CYCLE = 1.0f;  // units of the product a cycle credits
 
     // The stored members, in the save record's order (the pocket as its items).
     struct StoredMembers {
@@ -52,8 +53,8 @@ public:
     // The start/stop switch: refunds the paid inputs and restarts the cycle either way.
     void UpdatedStartStop(bool isStarted);
 
-    // Pays for a cycle if none is paid, then advances it; every completed cycle is paid
-    // separately, so a long span crafts as much as time and stock allow.
+    // Pays for a cycle if none is paid, then advances it; a long span crafts as much as time
+    // and stock allow, every cycle it completes settled in one calculation.
     void UpdateInSecond(float seconds) override;
 
     // The seconds one cycle lasts: the recipe's time x the kind's ability multiplier
@@ -85,6 +86,11 @@ public:
 
 private:
     void ResolveRecipe();
+    void FreezeDemands();  // the recipe's inputs into the frozen pocket, already bought
+    // The cycles that complete within the time accumulated, each followed by the payment of
+    // the next, settled at once: the product and the inputs end as cycle-by-cycle payment
+    // would leave them, and each is announced once.
+    void SettleCycles(float full);
 
     // Stored.
     std::int32_t _benchId;

@@ -116,6 +116,17 @@ void PlayerPocketService::SpendResource(const std::string& id, std::int32_t valu
     }
 }
 
+void PlayerPocketService::SettleResource(const std::string& id, double amount, float credited) {
+    Data::Pocket* pocket = PlayerPocket();
+    if (pocket == nullptr) {
+        return;
+    }
+    pocket->SetResource(id, amount);
+    if (credited > 0.0f) {
+        OnResourceAdded.Raise(id, credited);
+    }
+}
+
 void PlayerPocketService::RebuildResourcesLists(const std::string& id) {
     Settings::ResourceType type{};
     if (!FindType(id, type)) {

@@ -58,6 +58,11 @@ public:
     bool TryBuy(const DemandList* demands);
     // Debits without any test: raises OnResourcesUpdated, never OnResourceAdded.
     void SpendResource(const std::string& id, std::int32_t value);
+    // Puts the outcome of a run of credits and debits of one id, worked out by the caller, at
+    // once: the holding becomes `amount`, the type's list is rebuilt and OnResourcesUpdated
+    // raised once, then OnResourceAdded(id, credited) when the run held credits (`credited`,
+    // their sum, above 0).
+    void SettleResource(const std::string& id, double amount, float credited);
 
     // The handler of the pocket's OnItemChanged: files the id under its type and rebuilds it.
     void RebuildResourcesLists(const std::string& id);

@@ -1,15 +1,24 @@
 // A bench over time: paying a cycle's inputs, completing cycles strictly after their
-// duration, the catch-up that pays every cycle separately, refunds on every change of recipe
-// or switch, and the duration that abilities lengthen and the crafting boost shortens.
+// duration, the catch-up that settles many cycles at once as cycle-by-cycle payment would,
+// refunds on every change of recipe or switch, and the duration that abilities lengthen and
+// the crafting boost shortens.
 #include "entities/Bench.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "services/EconomyWorld.h"
 #include "services/RecipeFixture.h"
+#include "settings/AbilityIds.h"
 
 namespace {
 
@@ -229,6 +238,141 @@ TEST_F(BenchTest, ARecipeTheConfigurationLacksLeavesTheBenchIdle) {
     stale.UpdateInSecond(10.0f);
     EXPECT_EQ(Held("Metals"), 3.0f);
     EXPECT_EQ(stale.GetFullTime(), 0.0f);
+}
+
+// The rule a long update must match: complete a cycle, credit its product, pay the next,
+// one cycle at a time through the wallet (steps 5 to 7 of the bench's update).
+struct CycleByCycle {
+    EconomyWorld& world;
+    const Settings::RecipeSettings& recipe;
+    float secondsPassed = 0.0f;
+    bool paid = false;
+
+    bool Pay() {
+        if (!world.wallet.TryBuy(recipe.Demands)) {
+            return false;
+        }
+        paid = !recipe.Demands.empty();
+        return true;
+    }
+    void Update(float seconds, float full) {
+        if (!paid && !Pay()) {
+            secondsPassed = 0.0f;
+            return;
+        }
+        secondsPassed += seconds;
+        while (secondsPassed > full) {
+            secondsPassed -= full;
+            world.wallet.AddResource(recipe.ResultResourceId, Bench::PRODUCT_PER_CYCLE);
+            paid = false;
+            if (!Pay()) {
+                secondsPassed = 0.0f;
+                break;
+            }
+        }
+    }
+};
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Random recipes (up to three inputs), holdings
+// (absent, fractional, short after a few cycles, far past a float's range), cycle lengths that
+// abilities and the crafting boost make fractional, and spans of up to two hours: one long
+// update leaves every holding, the bench's time and paid inputs bit for bit as cycle-by-cycle
+// payment does, announces the same total per resource, and announces each resource once.
+TEST(BenchCatchUp, OneLongUpdateEndsExactlyAsCycleByCyclePayment) {
+    const std::string ids[] = {"Metals", "Coal", "Organic", "Ingots", "Wood"};
+    std::mt19937 random(31);
+    auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    auto uniform = [&random](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::string demands;
+        std::vector<std::string> inputs(std::begin(ids), std::end(ids));
+        std::shuffle(inputs.begin(), inputs.end(), random);
+        const std::string product = inputs.back();
+        inputs.resize(static_cast<std::size_t>(pick(0, 3)));
+        for (const std::string& input : inputs) {
+            demands += fmt::format("{}{{\"Id\": \"{}\", \"Value\": {}}}",
+                                   demands.empty() ? "" : ",", input, pick(1, 6));
+        }
+        Settings::MemoryAssetSource assets = EconomyTest::FixtureAssets();
+        assets.Set("RecipeList",
+                   fmt::format(R"({{"FirstBenchRecipes": [{{"Id": 0, "ResultResourceId": "{}",
+                      "Weight": 0, "Time": {}, "Demands": [{}]}}], "SecondBenchRecipes": []}})",
+                               product, pick(1, 15), demands));
+        EconomyWorld settled{assets};
+        EconomyWorld stepped{assets};
+        const bool research = pick(0, 1) == 1;
+        const bool boost = pick(0, 3) == 0;
+        for (EconomyWorld* world : {&settled, &stepped}) {
+            world->StartNewGame();
+            if (research) {
+                world->Save().UnlockedAbilities = {Settings::AbilityIds::WORKSHOP_MULTIPLIER};
+                world->abilities.UpdateParameters();
+            }
+            if (boost) {
+                world->boosts.ActivateBoost(Settings::BoostType::CraftBoost, 0);
+                world->boosts.CalculateActiveBoosts(world->clock.CurrentTime());
+            }
+        }
+        for (const std::string& id : ids) {
+            const int kind = pick(0, 3);
+            const double amount = kind == 1   ? uniform(0.0, 40.0)
+                                  : kind == 2 ? uniform(1e6, 1e9)
+                                              : static_cast<double>(pick(0, 60));
+            if (kind != 0) {
+                settled.Save().PlayerPocket.AddResource(id, amount);
+                stepped.Save().PlayerPocket.AddResource(id, amount);
+            }
+        }
+
+        Bench bench(0, 0);
+        bench.SetSettings(settled.wallet, settled.recipes, settled.abilities, settled.boosts);
+        bench.SetRecipe(0, true);
+        CycleByCycle rule{stepped, *bench.RecipeSettings()};
+        const float full = bench.GetFullTime();
+        const auto start = static_cast<float>(uniform(0.0, 3.0));
+        const auto span = static_cast<float>(uniform(0.0, 7200.0));
+        bench.UpdateInSecond(start);
+        rule.Update(start, full);
+
+        std::map<std::string, double> announced;
+        std::map<std::string, int> announcements;
+        std::map<std::string, double> expected;
+        Core::Subscription heard =
+            settled.wallet.OnResourceAdded.Subscribe([&](const std::string& id, float amount) {
+                announced[id] += amount;
+                ++announcements[id];
+            });
+        Core::Subscription reference = stepped.wallet.OnResourceAdded.Subscribe(
+            [&](const std::string& id, float amount) { expected[id] += amount; });
+        bench.UpdateInSecond(span);
+        rule.Update(span, full);
+
+        EXPECT_EQ(announced, expected);
+        for (const auto& [id, count] : announcements) {
+            EXPECT_EQ(count, 1) << id;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(bench.SecondsPassed()),
+                  std::bit_cast<std::uint32_t>(rule.secondsPassed));
+        EXPECT_EQ(!bench.FrozenResources().Items().empty(), rule.paid);
+        const auto& held = settled.Save().PlayerPocket.Items();
+        const auto& want = stepped.Save().PlayerPocket.Items();
+        ASSERT_EQ(held.size(), want.size());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto& [id, amount] = *(held.begin() + static_cast<std::ptrdiff_t>(i));
+            const auto& [wantId, wantAmount] = *(want.begin() + static_cast<std::ptrdiff_t>(i));
+            EXPECT_EQ(id, wantId);
+            EXPECT_EQ(Bits(amount), Bits(wantAmount)) << id << " " << amount << " " << wantAmount;
+        }
+    }
 }
 
 }  // namespace
