@@ -13,8 +13,8 @@ namespace Views {
 namespace {
 
 // Whole units, rounded down (99.9 shows 99), held within the counter's range.
-std::int32_t WholeUnits(float holding) {
-    const double whole = std::floor(static_cast<double>(holding));
+std::int32_t WholeUnits(double holding) {
+    const double whole = std::floor(holding);
     if (!(whole > 0.0)) {
         return 0;
     }
