@@ -1,10 +1,12 @@
 // The game's sound as a player meets it, heard through the headless runner's recording device:
 // the music starts with the game and waits in the background, a planet's purchase plays its
-// sound once on the frame it opens, and the state dump reports switches, volumes and plays.
+// sound once on the frame it opens, a shot asteroid plays the shot and then the blow-up once
+// each, and the state dump reports switches, volumes and plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "scene/GameFixture.h"
 #include "scene/SoundLibrary.h"
 #include "services/SoundService.h"
@@ -32,6 +34,19 @@ protected:
         return std::count(names.begin(), names.end(), clip);
     }
     bool PlanetOpen(int id) { return Save().Planets.at(id)->IsOpen(); }
+    bool Shown(const char* path) {
+        return runner->Game().Engine().GetScene().Find(path)->ActiveSelf();
+    }
+    // Runs frames until `path` is shown (or hidden); false when `seconds` pass first.
+    bool WaitUntil(const char* path, bool shown, double seconds) {
+        for (int frame = 0; frame * runner->StepSeconds() < seconds; ++frame) {
+            if (Shown(path) == shown) {
+                return true;
+            }
+            runner->Frames(1);
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -81,4 +96,20 @@ TEST_F(GameSound, APlanetsPurchasePlaysItsSoundOnceOnTheFrameItOpens) {
     runner->Wait(3.0);
     EXPECT_EQ(PlaysOf(SoundLibrary::PLANET_OPEN), 1);
     EXPECT_EQ(Played().back(), SoundLibrary::PLANET_OPEN);
+}
+
+TEST_F(GameSound, AShotAsteroidPlaysTheShotOnTheTapAndTheBlowUpOnceWhenItExplodes) {
+    constexpr int SKY_ABILITY = 3;  // comets and asteroids
+    constexpr const char* ASTEROID = "World/Asteroid";
+    constexpr double FIRST_ASTEROID = 90.0 + 1.0;  // the fixture's cooldown, and a second
+    Services().Abilities().AddAbility(SKY_ABILITY);
+    ASSERT_TRUE(WaitUntil(ASTEROID, true, FIRST_ASTEROID));
+    ASSERT_TRUE(runner->Tap(ASTEROID));
+    EXPECT_EQ(PlaysOf(SoundLibrary::SHOT), 1);
+    EXPECT_EQ(PlaysOf(SoundLibrary::BLOW_UP), 0);
+    ASSERT_TRUE(runner->Tap(ASTEROID)) << "a second tap, during the shot";
+    ASSERT_TRUE(WaitUntil(ASTEROID, false, 5.0));
+    EXPECT_EQ(PlaysOf(SoundLibrary::SHOT), 1);
+    EXPECT_EQ(PlaysOf(SoundLibrary::BLOW_UP), 1);
+    EXPECT_EQ(Played().back(), SoundLibrary::BLOW_UP);
 }
