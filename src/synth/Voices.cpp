@@ -21,6 +21,11 @@ double RaisedCosine(double x) {  // 0 at x <= 0, 1 at x >= 1
     return 0.5 - 0.5 * std::cos(std::numbers::pi * clamped);
 }
 
+// A frequency moving from `from` to `to` along an exponential curve, `fraction` of the way.
+double Glide(double from, double to, double fraction) {
+    return from * std::pow(to / from, fraction);
+}
+
 double Strike(double t, double decay) {
     return std::min(t / STRIKE_SECONDS, 1.0) * std::exp(-t / decay);
 }
@@ -97,7 +102,7 @@ SampleBuffer Blip(double hz, double seconds, double decay, double glide) {
     double phase = 0.0;
     for (std::size_t i = 0; i < out.Frames(); ++i) {
         const double t = SampleBuffer::TimeOf(i);
-        const double f = hz * std::pow(glide, std::min(t / GLIDE_SECONDS, 1.0));
+        const double f = Glide(hz, hz * glide, std::min(t / GLIDE_SECONDS, 1.0));
         phase += TAU * f / SampleBuffer::SAMPLE_RATE;
         // A rounded triangle: odd partials falling as the square of their number.
         const double wave =
@@ -113,7 +118,7 @@ SampleBuffer Sweep(double fromHz, double toHz, double seconds, double decay) {
     double phase = 0.0;
     for (std::size_t i = 0; i < out.Frames(); ++i) {
         const double t = SampleBuffer::TimeOf(i);
-        const double f = fromHz * std::pow(toHz / fromHz, t / seconds);
+        const double f = Glide(fromHz, toHz, t / seconds);
         phase += TAU * f / SampleBuffer::SAMPLE_RATE;
         out[i] =
             static_cast<float>(Strike(t, decay) * (std::sin(phase) + 0.3 * std::sin(2.0 * phase)));
@@ -130,7 +135,7 @@ SampleBuffer Whoosh(double fromHz, double toHz, double seconds, std::uint64_t se
     double band = 0.0;
     for (std::size_t i = 0; i < out.Frames(); ++i) {
         const double t = SampleBuffer::TimeOf(i);
-        const double centre = fromHz * std::pow(toHz / fromHz, t / seconds);
+        const double centre = Glide(fromHz, toHz, t / seconds);
         const double f = 2.0 * std::sin(std::numbers::pi * centre / SampleBuffer::SAMPLE_RATE);
         const double high = noise.Next() - low - DAMPING * band;
         band += f * high;
@@ -147,7 +152,7 @@ SampleBuffer Rumble(double fromHz, double toHz, double seconds, double decay, st
     double second = 0.0;
     for (std::size_t i = 0; i < out.Frames(); ++i) {
         const double t = SampleBuffer::TimeOf(i);
-        const double cutoff = fromHz * std::pow(toHz / fromHz, t / seconds);
+        const double cutoff = Glide(fromHz, toHz, t / seconds);
         const double a = 1.0 - std::exp(-TAU * cutoff / SampleBuffer::SAMPLE_RATE);
         first += a * (noise.Next() - first);  // two one-pole stages: a gentler slope
         second += a * (first - second);
