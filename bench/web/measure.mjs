@@ -47,7 +47,7 @@ function desktopBench() {
   if (run.status !== 0) throw new Error("bench_world_frame failed: " + run.stderr);
   const found = {};
   for (const b of JSON.parse(run.stdout).benchmarks) {
-    if (b.aggregate_name === "median") found[b.run_name] = { real: b.real_time, cpu: b.cpu_time, unit: b.time_unit };
+    if (b.aggregate_name === "median") found[b.run_name.split("/")[0]] = { real: b.real_time, cpu: b.cpu_time, unit: b.time_unit };
   }
   return found;
 }
