@@ -1,9 +1,14 @@
 // HeadlessRunner: launching a headless game and the operations of its script.
 #include "runner/HeadlessRunner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -227,15 +232,24 @@ Engine::UI::InterfaceCommands HeadlessRunner::InterfaceCommandsNow() {
         [this](const Engine::InputEvent& event) { _loop->Push(event); }, [this] { Frames(1); });
 }
 
-bool HeadlessRunner::Screenshot(const std::string& path, ScreenSize size) {
-    if (!_canvas->Ready()) {
+bool HeadlessRunner::Screenshot(const std::string& path, ScreenSize size, std::string* why) {
+    const auto fail = [why](std::string reason) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
         return false;
+    };
+    if (!_canvas->Ready()) {
+        return fail("there is no offscreen frame (" + _canvas->Error() + ")");
     }
     const bool resized = size.width != SCREEN_WIDTH || size.height != SCREEN_HEIGHT;
     if (resized && !_canvas->Renderer()->SetFrameSize(size.width, size.height)) {
-        return false;
+        return fail(fmt::format("a {} x {} frame cannot be made", size.width, size.height));
     }
-    const bool written = _game->DrawNow() && _canvas->SavePng(path);
+    const bool drawn = _game->DrawNow();
+    errno = 0;
+    const bool written = drawn && _canvas->SavePng(path);
+    const int reason = errno;
     if (resized) {
         // Drawing told the camera and the canvases the other shape: give them ours back.
         _canvas->Renderer()->SetFrameSize(0, 0);
@@ -247,7 +261,14 @@ bool HeadlessRunner::Screenshot(const std::string& path, ScreenSize size) {
             canvas.SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
         });
     }
-    return written;
+    if (!drawn) {
+        return fail("the game has nothing to draw with (no text renderer)");
+    }
+    if (!written) {
+        return fail(reason != 0 ? std::string(std::strerror(reason))
+                                : "the file cannot be written");
+    }
+    return true;
 }
 
 int HeadlessRunner::RunScript(std::string_view script, std::string& error) {
@@ -261,6 +282,13 @@ int HeadlessRunner::RunScript(std::string_view script, std::string& error) {
         } catch (const std::invalid_argument& bad) {
             error = bad.what();
             return 2;
+        } catch (const std::runtime_error& failed) {
+            error = failed.what();
+            return 1;
+        }
+        if (!_out) {
+            error = fmt::format("line {}: the output could not be written", line.number);
+            return 1;
         }
     }
     return 0;

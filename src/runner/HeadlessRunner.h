@@ -103,7 +103,7 @@ public:
     // Draws the current frame offscreen, as a screen of `size` would show it (the runner's own
     // frame by default), and writes it as a PNG; false when it could not. Taps and clicks after
     // it see the runner's own frame again.
-    bool Screenshot(const std::string& path, ScreenSize size);
+    bool Screenshot(const std::string& path, ScreenSize size, std::string* why = nullptr);
     bool Screenshot(const std::string& path) {
         return Screenshot(path, {SCREEN_WIDTH, SCREEN_HEIGHT});
     }

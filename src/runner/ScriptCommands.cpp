@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/ManualClock.h"
 #include "runner/CommandTable.h"
 #include "runner/Gestures.h"
 #include "runner/HeadlessRunner.h"
@@ -83,14 +84,30 @@ bool ParseScreenSize(const std::string& word, HeadlessRunner::ScreenSize& size, 
     return true;
 }
 
+// The manual clock's range: a time beyond it is a script error, never a clock that wraps.
+void CheckClockRange(double unixSeconds, const ScriptLine& l) {
+    if (!Core::ManualClock::InRange(unixSeconds)) {
+        throw std::invalid_argument(
+            fmt::format("line {}: the clock keeps to {} Unix seconds either side of 1970; {} is "
+                        "out of its range",
+                        l.number, Core::ManualClock::MAX_UNIX_SECONDS, l.words[0]));
+    }
+}
+
 }  // namespace
 
 void ScriptCommands::AddTo(CommandTable& table, HeadlessRunner& runner) {
     using L = const ScriptLine&;
-    table.Add("clock set", 1, 1, "UNIX_SECONDS",
-              [&runner](L l) { runner.ClockSet(ParseInt(l.words[0], l.number)); });
-    table.Add("clock advance", 1, 1, "SECONDS",
-              [&runner](L l) { runner.ClockAdvance(ParseNumber(l.words[0], l.number)); });
+    table.Add("clock set", 1, 1, "UNIX_SECONDS", [&runner](L l) {
+        const std::int64_t seconds = ParseInt(l.words[0], l.number);
+        CheckClockRange(static_cast<double>(seconds), l);
+        runner.ClockSet(seconds);
+    });
+    table.Add("clock advance", 1, 1, "SECONDS", [&runner](L l) {
+        const double seconds = ParseNumber(l.words[0], l.number);
+        CheckClockRange(runner.Clock().UnixSeconds() + seconds, l);
+        runner.ClockAdvance(seconds);
+    });
     table.Add("frames", 1, 1, "N",
               [&runner](L l) { runner.Frames(static_cast<int>(ParseInt(l.words[0], l.number))); });
     table.Add("wait", 1, 1, "SECONDS",
@@ -134,13 +151,25 @@ void ScriptCommands::AddTo(CommandTable& table, HeadlessRunner& runner) {
               {FloatValue(centre.x), FloatValue(centre.y), FloatValue(from), FloatValue(to)}},
              {"frames", moves}});
     });
-    table.Add("dump save", 0, 0, "", [&runner](L) { runner.Print({{"save", runner.DumpSave()}}); });
+    table.Add("dump save", 0, 0, "", [&runner](L l) {
+        DumpJson save = runner.DumpSave();
+        if (save.is_null()) {
+            throw std::runtime_error(
+                fmt::format("line {}: there is no save record to dump", l.number));
+        }
+        runner.Print({{"save", std::move(save)}});
+    });
     table.Add("dump state", 0, 0, "", [&runner](L) {
         runner.Print({{"state", runner.DumpState()}});
     });
     table.Add("dump scene", 0, CommandTable::REST, "[PATH]", [&runner](L l) {
-        runner.Print(
-            {{"scene", runner.DumpScene(l.rest)}, {"interface", runner.DumpInterface(l.rest)}});
+        DumpJson scene = runner.DumpScene(l.rest);
+        DumpJson interface = runner.DumpInterface(l.rest);
+        if (!l.rest.empty() && scene.empty() && interface.empty()) {
+            throw std::invalid_argument(
+                fmt::format("line {}: nothing at \"{}\" to dump", l.number, l.rest));
+        }
+        runner.Print({{"scene", std::move(scene)}, {"interface", std::move(interface)}});
     });
     auto report = [&runner](const char* command, const ScriptLine& l,
                             const Engine::UI::InterfaceCommands::Result& result) {
@@ -174,9 +203,13 @@ void ScriptCommands::AddTo(CommandTable& table, HeadlessRunner& runner) {
             file = l.rest.substr(0, l.rest.find_last_of(" \t"));
             file = file.substr(0, file.find_last_not_of(" \t") + 1);
         }
-        runner.Print({{"screenshot", file},
-                      {"size", {size.width, size.height}},
-                      {"written", runner.Screenshot(file, size)}});
+        std::string why;
+        if (!runner.Screenshot(file, size, &why)) {
+            throw std::runtime_error(
+                fmt::format("line {}: the screenshot {} was not written: {}", l.number, file, why));
+        }
+        runner.Print(
+            {{"screenshot", file}, {"size", {size.width, size.height}}, {"written", true}});
     });
 }
 
