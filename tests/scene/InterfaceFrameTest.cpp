@@ -8,6 +8,7 @@
 
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -108,6 +109,20 @@ TEST_F(InterfaceFrame, EachBarButtonShowsItsPageAloneUnderItsTitleAtItsHeight) {
     Click(PANEL + "/Header/Close");
     EXPECT_FALSE(Shown(PANEL + "/Header"));
     EXPECT_FALSE(Shown(PANEL + "/Content"));
+}
+
+TEST_F(InterfaceFrame, TheBarStandsOnTheSafeAreaAndThePanelOnTheBar) {
+    Engine::UI::Canvas& canvas = *runner->Game().Overlay().canvas;
+    canvas.SetSafeInsets({0.0f, 60.0f, 0.0f, 90.0f});  // frame pixels: a notch, a gesture bar
+    Click(BAR + "Resources");
+    const float inset = canvas.ScreenToCanvas({0.0f, 1280.0f - 90.0f}).y;
+    const Engine::UI::Rect bar =
+        Find("UI/Main/Bar")->GetComponent<Engine::UI::RectTransform>()->CanvasRect();
+    const Engine::UI::Rect content =
+        Find(PANEL + "/Content")->GetComponent<Engine::UI::RectTransform>()->CanvasRect();
+    EXPECT_NEAR(bar.Bottom(), inset, 0.01f);
+    EXPECT_NEAR(content.Bottom(), bar.Top(), 0.01f);
+    EXPECT_FLOAT_EQ(content.width, canvas.CanvasArea().width);
 }
 
 TEST_F(InterfaceFrame, TheBenchesButtonIsFadedAndInertUntilTheWorkshopThenOpaqueAndWorking) {
