@@ -28,19 +28,21 @@ inline constexpr float PANEL_TOP =
 
 // The overlay's places, top of the screen: the counters (OverlayBuilder) top left, the
 // settings gear top right, the boost timers in a column under the gear, the tutorial window in
-// the band under the counters, left of the timers.
+// the band under the counters, left of the timers and above planet 0's tap circle (on a 9:16
+// phone it reaches 288 from the top; taller phones show more above it).
 inline constexpr Engine::UI::Placement SETTINGS_GEAR{
     {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -48.0f}, {96.0f, 96.0f}};
 inline constexpr Engine::UI::Placement BOOST_TIMERS{
     {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -168.0f}, {96.0f, 336.0f}};  // three of 96, gaps 24
 inline constexpr Engine::UI::Placement TUTORIAL_WINDOW{
-    {0.0f, 1.0f}, {0.0f, 1.0f}, {EDGE, -168.0f}, {888.0f, 150.0f}};
+    {0.0f, 1.0f}, {0.0f, 1.0f}, {EDGE, -156.0f}, {888.0f, 128.0f}};
 // Bottom of the screen, just above the bar: the task button at the right, where a thumb
-// reaches it, and the choose-a-planet banner left of it.
+// reaches it, and the choose-a-planet banner left of it, right of planet 1's tap circle (it
+// reaches 158 from the left on every portrait phone: the world's width is always shown).
 inline constexpr Engine::UI::Placement TASK_BUTTON{
     {1.0f, 0.0f}, {1.0f, 0.0f}, {-EDGE, BAR_HEIGHT + GAP}, {300.0f, 180.0f}};
 inline constexpr Engine::UI::Placement CHOOSE_PLANET_BANNER{
-    {0.0f, 0.0f}, {0.0f, 0.0f}, {EDGE, BAR_HEIGHT + GAP}, {684.0f, 140.0f}};
+    {0.0f, 0.0f}, {0.0f, 0.0f}, {190.0f, BAR_HEIGHT + GAP}, {530.0f, 140.0f}};
 
 // Windows: a framed body over a dimmed backdrop, in the middle of the space under the
 // tutorial window's band (the tutorial may speak about an open window).
