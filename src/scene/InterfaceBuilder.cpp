@@ -76,9 +76,11 @@ InterfaceBuilder::Interface InterfaceBuilder::Build(Engine::GameObject& canvas) 
     Views::MainViewsContainer::Parts views;
     BuildWindows(ui, views);
     ui.tutorial = &Holder(canvas, "Tutorial");
-    // The reward bursts' layer (OverlayBuilder's) stays over everything.
-    if (Engine::GameObject* bursts = canvas.FindChild("Bursts")) {
-        bursts->SetSiblingIndex(canvas.ChildCount());
+    // OverlayBuilder's debug displays and, over everything, the reward bursts stay on top.
+    for (const char* topmost : {"Debug", "Bursts"}) {
+        if (Engine::GameObject* layer = canvas.FindChild(topmost)) {
+            layer->SetSiblingIndex(canvas.ChildCount());
+        }
     }
 
     views.dataPanel = &dataPanel;

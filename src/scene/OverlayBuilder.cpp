@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSkin.h"
+#include "scene/InterfaceLayout.h"
 #include "ui/PlayerPocketCurrencyView.h"
 #include "views/DebugSaveComponent.h"
 #include "views/DebugTimer.h"
@@ -89,12 +90,14 @@ void OverlayBuilder::BuildDebug(Overlay& overlay) {
     Engine::GameObject& debug = overlay.root->CreateChild("Debug");
     debug.AddComponent<Engine::UI::RectTransform>().Stretch();
     const float x = SOFT_PLACE.x;
-    Engine::UI::Text& timer = Label(debug, "Timer", BOTTOM_LEFT, {x, 3.0f * DEBUG_LINE},
+    // Just above the panel bar, drawn over the interface; the labels take no taps.
+    const float y = InterfaceLayout::BAR_HEIGHT;
+    Engine::UI::Text& timer = Label(debug, "Timer", BOTTOM_LEFT, {x, y + 2.0f * DEBUG_LINE},
                                     {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
-    Engine::UI::Text& focus = Label(debug, "Focus", BOTTOM_LEFT, {x, 2.0f * DEBUG_LINE},
+    Engine::UI::Text& focus = Label(debug, "Focus", BOTTOM_LEFT, {x, y + DEBUG_LINE},
                                     {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
     Engine::UI::Text& pause =
-        Label(debug, "Pause", BOTTOM_LEFT, {x, DEBUG_LINE}, {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
+        Label(debug, "Pause", BOTTOM_LEFT, {x, y}, {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
     for (Engine::UI::Text* text : {&timer, &focus, &pause}) {
         text->SetColor(DEBUG_COLOR);
     }
