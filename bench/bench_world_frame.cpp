@@ -3,6 +3,7 @@
 //   - BM_EmptyFrameDrawn: the same, cleared and presented offscreen (the drawing floor);
 //   - BM_WholeWorldFrame: the real game on the game's configuration with every planet open,
 //     its ship flying, update and render offscreen with the software renderer;
+//   - BM_WholeWorldFrameWithPlanetPage: the same with the planet page open over it;
 //   - BM_BareWindowFirstFrame: an SDL window opened and its first (empty) frame presented;
 //   - BM_GameFirstFrame: the same window, the whole game built on it and its first frame
 //     drawn (services, save, scene, the art painted and uploaded).
@@ -25,6 +26,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "scene/Game.h"
 #include "services/MemorySaveStorage.h"
+#include "services/UIService.h"
 #include "services/ViewPlanetService.h"
 
 namespace {
@@ -112,6 +114,30 @@ void BM_WholeWorldFrame(benchmark::State& state) {
         static_cast<double>(game.Services().Saves().GlobalSave()->Planets.size());
 }
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with the planet page open over the world: its live rows, the prices'
+// colours, the panel's layout and drawing.
+void BM_WholeWorldFrameWithPlanetPage(benchmark::State& state) {
+    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
+    if (!canvas.Ready()) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Platform platform;
+    Scene::Game game(Options(), platform.For(*canvas.Renderer()));
+    OpenEveryPlanet(game);
+    auto& planets = game.Services().Start().Planets();
+    game.Services().UI().ShowPlanetPanel(*planets.begin()->second);
+    for (int i = 0; i < 60; ++i) {
+        game.Frame(STEP);
+    }
+    for (auto _ : state) {
+        platform.clock.Advance(STEP);
+        game.Frame(STEP);
+        canvas.Renderer()->Present();
+    }
+}
+BENCHMARK(BM_WholeWorldFrameWithPlanetPage)->Unit(benchmark::kMillisecond);
 
 Engine::SdlWindow::Options WindowOptions() {
     Engine::SdlWindow::Options options;
