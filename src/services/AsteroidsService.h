@@ -8,6 +8,7 @@
 
 #include "core/IUpdatable.h"
 #include "data/ResourceDemand.h"
+#include "settings/AbilityIds.h"
 
 namespace Core {
 class UpdateService;
@@ -33,7 +34,8 @@ class TaskService;
 
 class AsteroidsService final : public Core::IUpdatable {
 public:
-    static constexpr std::int32_t ASTEROIDS_ANILITY_KEY = 3;
+    static constexpr std::int32_t ASTEROIDS_ANILITY_KEY =
+        Settings::AbilityIds::OPENS_COMETS_AND_ASTEROIDS;
 
     // Registers with the dispatcher. The sounds are the asteroid view's to play. `engine`
     // gives the game time and the seeded generator.

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "data/ResourceDemand.h"
 #include "engine/Vector3.h"
+#include "settings/AbilityIds.h"
 
 namespace Core {
 class UpdateService;
@@ -36,7 +37,8 @@ class SoundService;
 
 class CometsService final : public Core::IUpdatable {
 public:
-    static constexpr std::int32_t COMETS_ABILITY_KEY = 3;
+    static constexpr std::int32_t COMETS_ABILITY_KEY =
+        Settings::AbilityIds::OPENS_COMETS_AND_ASTEROIDS;
     static constexpr float COMETS_SPEED = 12.0f;  // world units per second
     // Lane ends closer than this are one point: such a lane has no direction.
     static constexpr float MIN_LANE_LENGTH = 0.00001f;

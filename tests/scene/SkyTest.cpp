@@ -21,6 +21,7 @@
 #include "scene/SkyBuilder.h"
 #include "scene/SoundLibrary.h"
 #include "services/ActiveTask.h"
+#include "settings/AbilityIds.h"
 #include "services/AsteroidsService.h"
 #include "services/CometsService.h"
 #include "ui/ResourceAnimator.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int SKY_ABILITY = 3;
+constexpr int SKY_ABILITY = Settings::AbilityIds::OPENS_COMETS_AND_ASTEROIDS;
 constexpr const char* COMET = "World/Comet";
 constexpr const char* ASTEROID = "World/Asteroid";
 constexpr float COMET_COOLDOWN = 4.5f;
