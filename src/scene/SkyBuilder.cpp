@@ -172,9 +172,22 @@ Engine::GameObject& SkyBuilder::BuildShot(Engine::GameObject& owner) {
     animator.AddClip(std::move(flying));
     animator.AddClip(std::move(explode));
     animator.SetRestingClip(FLYING_CLIP);
-    animator.AddTrigger(Views::CometView::BLOWUP_TRIGGER_NAME, BLAST_CLIP);
+    animator.AddTrigger(Views::Shot::BLOWUP_TRIGGER_NAME, BLAST_CLIP);
     shot.AddComponent<Views::BlowUpEvent>();
     return shot;
+}
+
+Views::Shot::Parts SkyBuilder::ShotParts(const Sky& sky, const WorldBuilder::World& world,
+                                         Engine::GameObject& shot, Views::ResourceAnimator& burst) {
+    Views::Shot::Parts parts;
+    parts.camera = world.camera;
+    parts.startShootPoint = sky.shootingPoint;
+    parts.bullet = &shot.GetTransform();
+    parts.bulletAnimator = shot.GetComponent<Engine::Animator>();
+    parts.blowUpEvent = shot.GetComponent<Views::BlowUpEvent>();
+    parts.rewardAnimator = &burst;
+    parts.rewardIcons = sky.rewardIcons.get();
+    return parts;
 }
 
 void SkyBuilder::BuildComet(Sky& sky, const WorldBuilder::World& world) {
@@ -189,14 +202,8 @@ void SkyBuilder::BuildComet(Sky& sky, const WorldBuilder::World& world) {
 
     Views::CometView::Parts parts;
     parts.button = &button;
-    parts.startShootPoint = sky.shootingPoint;
-    parts.bullet = &shot.GetTransform();
     parts.main = &main.GetTransform();
-    parts.camera = world.camera;
-    parts.rewardAnimator = sky.cometBurst;
-    parts.bulletAnimator = shot.GetComponent<Engine::Animator>();
-    parts.blowUpEvent = shot.GetComponent<Views::BlowUpEvent>();
-    parts.rewardIcons = sky.rewardIcons.get();
+    parts.shot = ShotParts(sky, world, shot, *sky.cometBurst);
     sky.comet = &comet.AddComponent<Views::CometView>(parts);
     sky.comet->Init(_services.Comets(), _services.Sound());
 }
@@ -211,15 +218,9 @@ void SkyBuilder::BuildAsteroid(Sky& sky, const WorldBuilder::World& world) {
     Engine::GameObject& shot = BuildShot(asteroid);
 
     Views::AsteroidView::Parts parts;
-    parts.camera = world.camera;
     parts.button = &button;
-    parts.startShootPoint = sky.shootingPoint;
-    parts.bullet = &shot.GetTransform();
-    parts.bulletAnimator = shot.GetComponent<Engine::Animator>();
-    parts.rewardAnimator = sky.asteroidBurst;
-    parts.blowUpEvent = shot.GetComponent<Views::BlowUpEvent>();
     parts.model = &model.GetTransform();
-    parts.rewardIcons = sky.rewardIcons.get();
+    parts.shot = ShotParts(sky, world, shot, *sky.asteroidBurst);
     sky.asteroid = &asteroid.AddComponent<Views::AsteroidView>(parts);
     sky.asteroid->Init(_services.Asteroids(), _services.Sound());
 }

@@ -24,6 +24,7 @@
 #include "scene/OverlayBuilder.h"
 #include "scene/WorldBuilder.h"
 #include "ui/RewardIcons.h"
+#include "views/Shot.h"
 
 namespace Engine {
 class Animator;
@@ -103,6 +104,8 @@ public:
 private:
     void BuildLanes(Engine::GameObject& worldRoot);
     void BuildPlaces(Engine::GameObject& worldRoot);
+    static Views::Shot::Parts ShotParts(const Sky& sky, const WorldBuilder::World& world,
+                                        Engine::GameObject& shot, Views::ResourceAnimator& burst);
     void BuildComet(Sky& sky, const WorldBuilder::World& world);
     void BuildAsteroid(Sky& sky, const WorldBuilder::World& world);
     // A shot under `owner`: its trail, its blast and the clip that turns one into the other.

@@ -3,16 +3,11 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "services/AsteroidsService.h"
-#include "services/SoundService.h"
-#include "ui/ResourceAnimator.h"
-#include "ui/RewardIcons.h"
 #include "views/BlowUpEvent.h"
 #include "views/ColliderButton.h"
 
@@ -26,7 +21,7 @@ constexpr float TWO_PI = 6.28318530717959f;
 }  // namespace
 
 AsteroidView::AsteroidView(const Parts& parts)
-    : _parts(parts), _blowUpTrigger(Engine::Animator::TriggerId(BLOWUP_TRIGGER_NAME)) {}
+    : _button(parts.button), _model(parts.model), _shot(parts.shot) {}
 
 void AsteroidView::Init(Services::AsteroidsService& asteroidsService,
                         Services::SoundService& soundService) {
@@ -36,14 +31,14 @@ void AsteroidView::Init(Services::AsteroidsService& asteroidsService,
 }
 
 void AsteroidView::Awake() {
-    _parts.bullet->GetGameObject().SetActive(false);
-    _meshRenderer = _parts.model->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>();
+    _shot.Hide();
+    _meshRenderer = _model->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>();
 }
 
 void AsteroidView::OnEnable() {
-    _clickSubscription = _parts.button->OnClick.Subscribe([this] { OnAsteroidClicked(); });
+    _clickSubscription = _button->OnClick.Subscribe([this] { OnAsteroidClicked(); });
     _blowUpSubscription =
-        _parts.blowUpEvent->OnBlowUp.Subscribe([this](bool isReward) { BlowUpHandler(isReward); });
+        _shot.Events().OnBlowUp.Subscribe([this](bool isReward) { BlowUpHandler(isReward); });
     if (_meshRenderer != nullptr) {
         _meshRenderer->SetEnabled(true);
     }
@@ -61,8 +56,8 @@ void AsteroidView::Update() {
     const float dt = Context().Time().DeltaTime();
     _spin = std::fmod(_spin + SPEED * dt, FULL_TURN);
     _wobblePhase = std::fmod(_wobblePhase + WOBBLE_RATE * dt, TWO_PI);
-    _parts.model->SetLocalEulerAngles({FLAT + WOBBLE_DEGREES * std::sin(_wobblePhase), _spin,
-                                       WOBBLE_DEGREES * std::cos(_wobblePhase)});
+    _model->SetLocalEulerAngles({FLAT + WOBBLE_DEGREES * std::sin(_wobblePhase), _spin,
+                                 WOBBLE_DEGREES * std::cos(_wobblePhase)});
 }
 
 void AsteroidView::OnAsteroidClicked() {
@@ -81,33 +76,21 @@ void AsteroidView::BlowUpHandler(bool isReward) {
     }
 }
 
+// The aim is fixed at the tap: the rock does not move.
 Engine::Coroutine AsteroidView::Shoot() {
     _wasBlowUp = false;
     _wasReward = false;
-    const Engine::Vector3 target = GetTransform().Position();  // the aim, fixed at the tap
-    const Engine::Vector3 screen = _parts.camera->WorldToScreenPoint(target);
-    Engine::Transform& bullet = *_parts.bullet;
-    bullet.SetPosition(_parts.startShootPoint->Position());
-    bullet.GetGameObject().SetActive(true);
-    bullet.LookAt(target);
-    _soundService->PlayShotSound();
-
-    // A step never carries the shot past the rock, however long the frame.
-    while (Engine::Vector3::Distance(bullet.Position(), target) > HIT_DISTANCE) {
-        bullet.SetPosition(Engine::Vector3::MoveTowards(
-            bullet.Position(), target, Context().Time().DeltaTime() * BULLET_SPEED));
+    const Engine::Vector3 target = GetTransform().Position();
+    const Engine::Vector3 screen = _shot.ScreenPoint(target);
+    _shot.Fire(*_soundService);
+    while (!_shot.Reached(target)) {
+        _shot.FlyTowards(target, Context().Time().DeltaTime());
         co_await Engine::WaitFrame();
     }
-    _soundService->PlayBlowUpSound();
-    _parts.bulletAnimator->SetTrigger(_blowUpTrigger);
+    _shot.Explode(*_soundService);
 
     co_await Engine::WaitUntil([this] { return _wasReward; });
-    _parts.rewardAnimator->SetImagesHolderPosition({screen.x, screen.y});
-    _parts.rewardAnimator->Play();
-    const Data::ResourceDemand reward = _asteroidsService->CollectReward();
-    if (_parts.rewardIcons != nullptr) {
-        _parts.rewardIcons->ShowOn(*_parts.rewardAnimator, reward.Id);
-    }
+    _shot.PlayReward(screen, _asteroidsService->CollectReward());
     if (_meshRenderer != nullptr) {
         _meshRenderer->SetEnabled(false);
     }
@@ -115,7 +98,7 @@ Engine::Coroutine AsteroidView::Shoot() {
     co_await Engine::WaitUntil([this] { return _wasBlowUp; });
     _wasShoot = false;
     _asteroidsService->DestroyAsteroid();
-    bullet.GetGameObject().SetActive(false);
+    _shot.Hide();
 }
 
 }  // namespace Views

@@ -4,15 +4,12 @@
 // shot and destroys the asteroid, which starts the cooldown for the next.
 #pragma once
 
-#include <cstdint>
-
 #include "core/Subscription.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "views/Shot.h"
 
 namespace Engine {
-class Animator;
-class Camera;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -26,31 +23,18 @@ class ColliderButton;
 
 namespace Views {
 
-class BlowUpEvent;
-class ResourceAnimator;
-class RewardIcons;
-
 class AsteroidView final : public Engine::Component {
 public:
-    static constexpr const char* BLOWUP_TRIGGER_NAME = "BlowUp";
     static constexpr float SPEED = 10.0f;           // spin, degrees per second
     static constexpr float WOBBLE_DEGREES = 18.0f;  // the tilt the rock nods through
     static constexpr float WOBBLE_RATE = 1.3f;      // radians of the nod per second
     static constexpr float FLAT = 90.0f;            // a picture lying on the ground
-    static constexpr float BULLET_SPEED = 120.0f;   // world units per second
-    static constexpr float HIT_DISTANCE = 3.0f;     // the explosion starts this close
 
     // What the scene builder sets.
     struct Parts {
-        Engine::Camera* camera = nullptr;            // the world camera
         UIBasics::ColliderButton* button = nullptr;  // taps on the asteroid
-        Engine::Transform* startShootPoint = nullptr;
-        Engine::Transform* bullet = nullptr;  // carries the explosion clip
-        Engine::Animator* bulletAnimator = nullptr;
-        ResourceAnimator* rewardAnimator = nullptr;
-        BlowUpEvent* blowUpEvent = nullptr;
-        Engine::Transform* model = nullptr;        // the rock's picture, which tumbles
-        const RewardIcons* rewardIcons = nullptr;  // the burst shows the resource paid
+        Engine::Transform* model = nullptr;          // the rock's picture, which tumbles
+        Shot::Parts shot;
     };
 
     explicit AsteroidView(const Parts& parts);
@@ -74,11 +58,12 @@ protected:
 private:
     Engine::Coroutine Shoot();
 
-    Parts _parts;
+    UIBasics::ColliderButton* _button;
+    Engine::Transform* _model;
+    Shot _shot;
     Services::AsteroidsService* _asteroidsService = nullptr;
     Services::SoundService* _soundService = nullptr;
     Engine::SpriteRenderer* _meshRenderer = nullptr;
-    std::uint32_t _blowUpTrigger;
     float _spin = 0.0f;         // degrees
     float _wobblePhase = 0.0f;  // radians
     bool _wasShoot = false;

@@ -4,16 +4,13 @@
 // on screen at the tap) and hides the comet, its "BlowUp" event ends the shot and removes it.
 #pragma once
 
-#include <cstdint>
-
 #include "core/Subscription.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Vector3.h"
+#include "views/Shot.h"
 
 namespace Engine {
-class Animator;
-class Camera;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -27,27 +24,13 @@ class ColliderButton;
 
 namespace Views {
 
-class BlowUpEvent;
-class ResourceAnimator;
-class RewardIcons;
-
 class CometView final : public Engine::Component {
 public:
-    static constexpr const char* BLOWUP_TRIGGER_NAME = "BlowUp";
-    static constexpr float BULLET_SPEED = 120.0f;  // world units per second
-    static constexpr float HIT_DISTANCE = 3.0f;    // the explosion starts this close
-
     // What the scene builder sets.
     struct Parts {
         UIBasics::ColliderButton* button = nullptr;  // taps on the comet
-        Engine::Transform* startShootPoint = nullptr;
-        Engine::Transform* bullet = nullptr;  // carries the explosion clip
-        Engine::Transform* main = nullptr;    // the picture, turned along the flight
-        Engine::Camera* camera = nullptr;     // the world camera
-        ResourceAnimator* rewardAnimator = nullptr;
-        Engine::Animator* bulletAnimator = nullptr;
-        BlowUpEvent* blowUpEvent = nullptr;
-        const RewardIcons* rewardIcons = nullptr;  // the burst shows the resource paid
+        Engine::Transform* main = nullptr;           // the picture, turned along the flight
+        Shot::Parts shot;
     };
 
     explicit CometView(const Parts& parts);
@@ -72,11 +55,12 @@ protected:
 private:
     Engine::Coroutine Shoot();
 
-    Parts _parts;
+    UIBasics::ColliderButton* _button;
+    Engine::Transform* _main;
+    Shot _shot;
     Services::CometsService* _cometsService = nullptr;
     Services::SoundService* _soundService = nullptr;
     Engine::SpriteRenderer* _meshRenderer = nullptr;
-    std::uint32_t _blowUpTrigger;
     bool _wasShoot = false;
     bool _wasBlowUp = false;
     bool _wasReward = false;
