@@ -21,9 +21,9 @@
 #include "scene/SkyBuilder.h"
 #include "scene/SoundLibrary.h"
 #include "services/ActiveTask.h"
-#include "settings/AbilityIds.h"
 #include "services/AsteroidsService.h"
 #include "services/CometsService.h"
+#include "settings/AbilityIds.h"
 #include "ui/ResourceAnimator.h"
 #include "views/AsteroidView.h"
 #include "views/CometSpawnPair.h"
@@ -89,6 +89,17 @@ protected:
             runner->Frames(1);
         }
         return Shown(path) == shown;
+    }
+    // Runs frames until `path` shows, which must be on the first frame at or after `time`.
+    void ExpectShownFirstAt(const std::string& path, float time) {
+        float before = Now();
+        while (!Shown(path)) {
+            ASSERT_LT(Now(), time) << path << " is late";
+            before = Now();
+            runner->Frames(1);
+        }
+        EXPECT_GE(Now(), time) << path << " is early";
+        EXPECT_LT(before, time) << path << " was due a frame earlier";
     }
     // The comet well inside the view, where a finger can reach it.
     void WaitForCometInView() {
@@ -160,14 +171,7 @@ TEST_F(Sky, NothingCrossesTheSkyBeforeResearchThreeAndBothComeOnceItIsDone) {
 
 TEST_F(Sky, TheFirstCometEntersALaneOnTheFirstFrameAtItsCooldown) {
     Research();
-    float before = Now();
-    while (!Shown(COMET)) {
-        ASSERT_LT(Now(), COMET_COOLDOWN);
-        before = Now();
-        runner->Frames(1);
-    }
-    EXPECT_GE(Now(), COMET_COOLDOWN);
-    EXPECT_LT(before, COMET_COOLDOWN);
+    ExpectShownFirstAt(COMET, COMET_COOLDOWN);
     EXPECT_EQ(Where(COMET), CometLane().entry);
 }
 
@@ -189,14 +193,7 @@ TEST_F(Sky, AnUntappedCometLeavesOnTheFramePastItsLaneAndTheNextComesACooldownLa
     const float left = Now();
     EXPECT_EQ(Services().Comets().LastSpawnTime(), left);
 
-    float before = Now();
-    while (!Shown(COMET)) {
-        before = Now();
-        runner->Frames(1);
-        ASSERT_LT(Now(), left + COMET_COOLDOWN + 1.0f);
-    }
-    EXPECT_GE(Now(), left + COMET_COOLDOWN);
-    EXPECT_LT(before, left + COMET_COOLDOWN);
+    ExpectShownFirstAt(COMET, left + COMET_COOLDOWN);
 }
 
 TEST_F(Sky, AShotCometPaysOnceWithABurstFromWhereItWasTapped) {
@@ -313,14 +310,7 @@ TEST_F(Sky, AnAsteroidWaitsUntilShotCountsOnceAfterItsRewardAndTheNextComesACool
     EXPECT_EQ(progress[0].first, 1);
     EXPECT_EQ(progress[0].second, Rewards()) << "after the reward was paid";
 
-    float previous = Now();
-    while (!Shown(ASTEROID)) {
-        previous = Now();
-        runner->Frames(1);
-        ASSERT_LT(Now(), destroyed + ASTEROID_COOLDOWN + 1.0f);
-    }
-    EXPECT_GE(Now(), destroyed + ASTEROID_COOLDOWN);
-    EXPECT_LT(previous, destroyed + ASTEROID_COOLDOWN);
+    ExpectShownFirstAt(ASTEROID, destroyed + ASTEROID_COOLDOWN);
 }
 
 TEST_F(Sky, BothTargetsShotAtOnceAreHitInFramesOfAThirdOfASecond) {
