@@ -3,6 +3,7 @@
 // hourly sessions far past the range a single-precision amount counts in.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
