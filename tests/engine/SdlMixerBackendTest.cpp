@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,41 +12,16 @@
 
 #include <unistd.h>
 
+#include "engine/ScopedEnvironment.h"
 #include "engine/TempFolder.h"
 
 namespace {
 
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-            _had = true;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_had) {
-            ::setenv(_name, _old.c_str(), 1);
-        } else {
-            ::unsetenv(_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::string _old;
-    bool _had = false;
-};
-
 TEST(SdlMixerBackend, NoSoundCardIsOneLineAndNothingOnStderr) {
     TempFolder folder;
     // ALSA with a card that no machine has: the device cannot open.
-    const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-    const ScopedEnv device("AUDIODEV", "hw:97");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedEnvironment device("AUDIODEV", "hw:97");
     const std::string captured = (folder.Path() / "stderr.txt").string();
     std::fflush(stderr);
     const int saved = ::dup(STDERR_FILENO);

@@ -22,6 +22,7 @@
 #include "core/StderrLogSink.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ScopedEnvironment.h"
 #include "engine/TempFolder.h"
 #include "engine/headless/HeadlessLoop.h"
 #include "engine/sdl/SdlMixerBackend.h"
@@ -77,30 +78,6 @@ public:
 
 private:
     SDL_AudioDeviceID _device;
-};
-
-// Sets an environment variable for as long as it lives, then puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (_old) {
-            setenv(_name, _old->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
 };
 
 std::vector<std::int16_t> LeftChannel(const std::filesystem::path& file) {
