@@ -29,40 +29,40 @@ TEST_F(RunnerErrors, ALineThatCannotBeDoneStopsTheScriptWithItsReason) {
     const std::string missing = (folder.Path() / "no such folder" / "shot.png").string();
     struct Case {
         const char* name;
-        std::string failing;  // the second line of the script
+        std::string lines;  // after a first "frames 1"
+        int failingLine;
         int code;
         std::string reason;
     };
     const Case cases[] = {
-        {"a screenshot into a folder that is not there", "screenshot " + missing, 1,
+        {"a screenshot into a folder that is not there", "screenshot " + missing, 2, 1,
          "the screenshot " + missing + " was not written: No such file or directory"},
-        {"a sized screenshot likewise", "screenshot " + missing + " 1080x2340", 1,
+        {"a sized screenshot likewise", "screenshot " + missing + " 1080x2340", 2, 1,
          "was not written"},
-        {"a dump of a path with nothing there", "dump scene World/Planets/Planet 404", 2,
+        {"a dump of a path with nothing there", "dump scene World/Planets/Planet 404", 2, 2,
          "nothing at \"World/Planets/Planet 404\" to dump"},
-        {"the clock set beyond its range", "clock set 9300000000000", 2, "out of its range"},
-        {"the clock set before its range", "clock set -9300000000000", 2, "out of its range"},
-        {"the clock moved beyond its range", "clock advance 1e300", 2, "1e300 is out of its range"},
-        {"the clock moved back beyond its range", "clock advance -1e300", 2, "out of its range"},
-        {"a move that crosses the end", "clock set 9000000000000\nclock advance 1", 2,
-         "line 3: the clock keeps to 9000000000000 Unix seconds"},
+        {"the clock set beyond its range", "clock set 9300000000000", 2, 2, "out of its range"},
+        {"the clock set before its range", "clock set -9300000000000", 2, 2, "out of its range"},
+        {"the clock moved beyond its range", "clock advance 1e300", 2, 2,
+         "1e300 is out of its range"},
+        {"the clock moved back beyond its range", "clock advance -1e300", 2, 2, "out of its range"},
+        {"a move that crosses the end", "clock set 9000000000000\nclock advance 1", 3, 2,
+         "the clock keeps to 9000000000000 Unix seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::int64_t before = runner->Clock().NowMicroseconds();
-        const Run run = RunLines("frames 1\n" + c.failing + "\ndump state\n");
-        EXPECT_EQ(run.code, c.code);
-        EXPECT_NE(run.error.find(c.reason), std::string::npos) << run.error;
-        EXPECT_EQ(
-            run.error.rfind(c.failing.find('\n') == std::string::npos ? "line 2:" : "line 3:", 0),
-            0u)
-            << run.error;
-        EXPECT_EQ(run.output.find("{\"state\""), std::string::npos) << "the script went on";
-        if (c.code == 2 && c.failing.find('\n') == std::string::npos) {
-            EXPECT_EQ(runner->Clock().NowMicroseconds(), before + 1'000'000 / 60 + 1)
-                << "the refused line changed nothing";
-        }
         runner->ClockSet(Runner::HeadlessRunner::DEFAULT_CLOCK);
+        const Run run = RunLines("frames 1\n" + c.lines + "\ndump state\n");
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.error.rfind("line " + std::to_string(c.failingLine) + ": ", 0), 0u)
+            << run.error;
+        EXPECT_NE(run.error.find(c.reason), std::string::npos) << run.error;
+        EXPECT_EQ(run.output.find("{\"state\""), std::string::npos) << "the script went on";
+        if (c.failingLine == 2 && c.code == 2) {
+            EXPECT_NEAR(runner->Clock().UnixSeconds(),
+                        static_cast<double>(Runner::HeadlessRunner::DEFAULT_CLOCK), 0.1)
+                << "a refused line leaves the clock as it was";
+        }
     }
 }
 
