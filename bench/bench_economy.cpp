@@ -1,7 +1,7 @@
 // The economy under a late-game load: every planet open at high levels, all eleven benches
 // crafting, a pocket of every resource, and listeners that do what panels do (mark themselves
-// dirty). Measures one frame's entity pass, and the largest catch-up the content allows
-// against advancing the same span in one-second steps.
+// dirty), on the game's own rule services. Measures one frame's entity pass, and the largest
+// catch-up the content allows against advancing the same span in one-second steps.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,16 +12,22 @@
 
 #include "core/Log.h"
 #include "core/ManualClock.h"
+#include "core/RulesInstaller.h"
 #include "core/TimeService.h"
 #include "core/TimeUtility.h"
 #include "core/UpdateService.h"
 #include "entities/GlobalSave.h"
 #include "services/AbilityService.h"
 #include "services/BoostService.h"
+#include "services/IAnalyticsSink.h"
+#include "services/ICurrencySound.h"
+#include "services/IWindowCloser.h"
+#include "services/ManualDelayedCalls.h"
 #include "services/MemorySaveStorage.h"
 #include "services/PlayerPocketService.h"
 #include "services/PlayerSavesService.h"
 #include "services/RecipeService.h"
+#include "settings/FolderAssetSource.h"
 #include "settings/SettingsService.h"
 
 namespace {
@@ -36,6 +42,13 @@ struct NullSink : Core::ILogSink {
     void Write(Core::LogLevel, std::string_view) override {}
 };
 
+// What the rules ask of the outside, answered by doing nothing.
+struct Quiet : Services::IAnalyticsSink, Services::IWindowCloser, Services::ICurrencySound {
+    void Report(const std::string&, const Services::AnalyticsArgs&) override {}
+    void CloseWindow() override {}
+    void PlayCurrencySound() override {}
+};
+
 struct FrameTime : Core::IFrameTime {
     float delta = 1.0f / 60.0f;
     float DeltaTime() const override { return delta; }
@@ -45,8 +58,9 @@ struct FrameTime : Core::IFrameTime {
 // (0: no catch-up) or ready to tick.
 class LateGame {
 public:
-    explicit LateGame(const Settings::SettingsService& settings, std::int64_t absentSeconds)
-        : _settings(settings) {
+    explicit LateGame(const Settings::IAssetSource& assets, std::int64_t absentSeconds)
+        : _rules({_log, _timeUtility, _frameTime, assets, _storage, _quiet, _timeline, _quiet,
+                  [this]() -> Services::IWindowCloser& { return _quiet; }}) {
         bool isFirstLaunch = false;
         _saves.LoadPlayerData(isFirstLaunch);
         Entities::GlobalSave& save = *_saves.GlobalSave();
@@ -57,7 +71,6 @@ public:
         for (const auto& [id, resource] : _settings.GameResources()) {
             save.PlayerPocket.AddResource(id, STOCK);
         }
-        _clock.Init(_updateService, _settings.MainGameConfig().MaxInactiveMinutes, _saves);
         _wallClock.SetUnixSeconds(NOW);
         const std::int64_t start = NOW - absentSeconds;
         _clock.SetPreviousTime(absentSeconds > 0 ? start : 0);
@@ -131,36 +144,41 @@ private:
         }
     }
 
-    const Settings::SettingsService& _settings;
     NullSink _sink;
     Core::Log _log{_sink};
     Core::ManualClock _wallClock{NOW};
     Core::TimeUtility _timeUtility{_wallClock};
     FrameTime _frameTime;
-    Core::UpdateService _updateService;
     Services::MemorySaveStorage _storage;
-    Services::PlayerSavesService _saves{_storage, _log};
-    Services::PlayerPocketService _wallet{_settings, _saves};
-    Services::AbilityService _abilities{_saves, _wallet, _settings};
-    Services::RecipeService _recipes{_saves, _settings, _wallet, _log};
-    Core::TimeService _clock{_timeUtility, _frameTime};
-    Services::BoostService _boosts{_saves, _clock, _wallet};
+    Quiet _quiet;
+    Services::ManualDelayedCalls _timeline;
+    Core::RulesInstaller _rules;
+    const Settings::SettingsService& _settings = _rules.Settings();
+    Core::UpdateService& _updateService = _rules.Updates();
+    Services::PlayerSavesService& _saves = _rules.Saves();
+    Services::PlayerPocketService& _wallet = _rules.Pocket();
+    Services::AbilityService& _abilities = _rules.Abilities();
+    Services::RecipeService& _recipes = _rules.Recipes();
+    Core::TimeService& _clock = _rules.Clock();
+    Services::BoostService& _boosts = _rules.Boosts();
     std::vector<Core::Subscription> _listeners;
     int _dirtyMarks = 0;
 };
 
-const Settings::SettingsService& GameSettings() {
-    static const Settings::SettingsService settings(std::string(OH_SOURCE_DIR) + "/assets/config");
-    return settings;
+const Settings::IAssetSource& GameAssets() {
+    static const Settings::FolderAssetSource assets(std::string(OH_SOURCE_DIR) + "/assets/config");
+    return assets;
 }
 
 std::int64_t LargestCatchUp() {
-    return static_cast<std::int64_t>(GameSettings().MainGameConfig().MaxInactiveMinutes) * 60;
+    return static_cast<std::int64_t>(
+               Settings::SettingsService(GameAssets()).MainGameConfig().MaxInactiveMinutes) *
+           60;
 }
 
 // (a) One frame of play: every planet and bench advanced by 1/60 s.
 void BM_FrameUpdate(benchmark::State& state) {
-    LateGame game(GameSettings(), 0);
+    LateGame game(GameAssets(), 0);
     game.Admit();
     game.SetFrame(1.0f / 60.0f);
     for (auto _ : state) {
@@ -179,12 +197,12 @@ void BM_CatchUpAgainstOneSecondSteps(benchmark::State& state) {
     double catchUpSeconds = 0.0;
     double stepsSeconds = 0.0;
     for (auto _ : state) {
-        LateGame caughtUp(GameSettings(), span);
+        LateGame caughtUp(GameAssets(), span);
         const Clock::time_point catchUpStart = Clock::now();
         caughtUp.Tick();  // admits everything, then runs the whole catch-up
         const double catchUp = std::chrono::duration<double>(Clock::now() - catchUpStart).count();
 
-        LateGame stepped(GameSettings(), span);
+        LateGame stepped(GameAssets(), span);
         stepped.Admit();
         stepped.SetFrame(1.0f);
         const Clock::time_point stepsStart = Clock::now();

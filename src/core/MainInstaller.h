@@ -4,10 +4,11 @@
 // abilities, tutorial, tasks; ability added to tutorial, tasks, then the start sequence; the
 // clock is called by the dispatcher before the planet views service.
 //
-// Construction order: sound (placed in the scene), saves, settings, wallet, abilities,
-// interface, recipes, tutorial, tasks, dispatcher, clock, boosts, analytics, planet views,
-// asteroids, comets, loader, start. The dispatcher thus calls the clock, the planet views, the
-// asteroids and the comets in that order each frame.
+// Construction order: sound (placed in the scene), then the rules (RulesInstaller: saves,
+// settings, wallet, abilities, the interface service made here, recipes, tutorial, tasks,
+// dispatcher, clock, boosts, analytics), then planet views, asteroids, comets, loader, start. The
+// dispatcher thus calls the clock, the planet views, the asteroids and the comets in that order
+// each frame.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "core/IFrameTime.h"
 #include "core/Log.h"
+#include "core/RulesInstaller.h"
 #include "core/TimeService.h"
 #include "core/TimeUtility.h"
 #include "core/UpdateService.h"
@@ -66,18 +68,18 @@ public:
     MainInstaller& operator=(const MainInstaller&) = delete;
 
     Services::SoundService& Sound() const { return _sound; }
-    Services::PlayerSavesService& Saves() const { return *_saves; }
-    const Settings::SettingsService& Settings() const { return *_settings; }
-    Services::PlayerPocketService& Pocket() const { return *_pocket; }
-    Services::AbilityService& Abilities() const { return *_abilities; }
+    Services::PlayerSavesService& Saves() const { return _rules->Saves(); }
+    const Settings::SettingsService& Settings() const { return _rules->Settings(); }
+    Services::PlayerPocketService& Pocket() const { return _rules->Pocket(); }
+    Services::AbilityService& Abilities() const { return _rules->Abilities(); }
     Services::UIService& UI() const { return *_ui; }
-    Services::RecipeService& Recipes() const { return *_recipes; }
-    Services::TutorialService& Tutorial() const { return *_tutorial; }
-    Services::TaskService& Tasks() const { return *_tasks; }
-    UpdateService& Updates() const { return *_updates; }
-    TimeService& Clock() const { return *_clock; }
-    Services::BoostService& Boosts() const { return *_boosts; }
-    Services::AnalyticsService& Analytics() const { return *_analytics; }
+    Services::RecipeService& Recipes() const { return _rules->Recipes(); }
+    Services::TutorialService& Tutorial() const { return _rules->Tutorial(); }
+    Services::TaskService& Tasks() const { return _rules->Tasks(); }
+    UpdateService& Updates() const { return _rules->Updates(); }
+    TimeService& Clock() const { return _rules->Clock(); }
+    Services::BoostService& Boosts() const { return _rules->Boosts(); }
+    Services::AnalyticsService& Analytics() const { return _rules->Analytics(); }
     Services::ViewPlanetService& PlanetViews() const { return *_planetViews; }
     Services::AsteroidsService& Asteroids() const { return *_asteroids; }
     Services::CometsService& Comets() const { return *_comets; }
@@ -86,18 +88,8 @@ public:
 
 private:
     Services::SoundService& _sound;
-    std::unique_ptr<Services::PlayerSavesService> _saves;
-    std::unique_ptr<Settings::SettingsService> _settings;
-    std::unique_ptr<Services::PlayerPocketService> _pocket;
-    std::unique_ptr<Services::AbilityService> _abilities;
-    std::unique_ptr<Services::UIService> _ui;
-    std::unique_ptr<Services::RecipeService> _recipes;
-    std::unique_ptr<Services::TutorialService> _tutorial;
-    std::unique_ptr<Services::TaskService> _tasks;
-    std::unique_ptr<UpdateService> _updates;
-    std::unique_ptr<TimeService> _clock;
-    std::unique_ptr<Services::BoostService> _boosts;
-    std::unique_ptr<Services::AnalyticsService> _analytics;
+    std::unique_ptr<Services::UIService> _ui;  // made by the rules installer in its place
+    std::unique_ptr<RulesInstaller> _rules;
     std::unique_ptr<Services::ViewPlanetService> _planetViews;
     std::unique_ptr<Services::AsteroidsService> _asteroids;
     std::unique_ptr<Services::CometsService> _comets;

@@ -1,6 +1,5 @@
-// The progression services on top of the test economy, wired as the game wires them: the
-// tutorial, the tasks and analytics, with a currency sound, a window closer and an analytics
-// sink that record what they are asked, and a manual timeline for the tutorial's timer.
+// The test economy with a task configuration of its own, for the tutorial, the tasks and
+// analytics (built with the rest of the rules in EconomyWorld).
 #pragma once
 
 #include <cstdint>
@@ -10,36 +9,15 @@
 
 #include "services/AnalyticsService.h"
 #include "services/EconomyWorld.h"
-#include "services/IAnalyticsSink.h"
-#include "services/ICurrencySound.h"
-#include "services/IWindowCloser.h"
-#include "services/ManualDelayedCalls.h"
 #include "services/TaskService.h"
 #include "services/TutorialService.h"
 
 namespace ProgressionTest {
 
-struct CountingSound : Services::ICurrencySound {
-    int plays = 0;
-    void PlayCurrencySound() override { ++plays; }
-};
-
-struct CountingWindows : Services::IWindowCloser {
-    int closes = 0;
-    void CloseWindow() override { ++closes; }
-};
-
-struct ReportedEvent {
-    std::string name;
-    Services::AnalyticsArgs args;
-};
-
-struct RecordingSink : Services::IAnalyticsSink {
-    std::vector<ReportedEvent> events;
-    void Report(const std::string& eventName, const Services::AnalyticsArgs& args) override {
-        events.push_back({eventName, args});
-    }
-};
+using EconomyTest::CountingSound;
+using EconomyTest::CountingWindows;
+using EconomyTest::RecordingSink;
+using EconomyTest::ReportedEvent;
 
 // Branch 0 starts the game; branch 1 opens with it (the first of two that wait for 0/0;
 // branch 3 waits for it too but IsOpen keeps it shut), branch 4 when branch 1's task 1 is given,
@@ -92,14 +70,6 @@ struct ProgressionWorld : EconomyTest::EconomyWorld {
 
     float Soft() const { return wallet.GetResource("Soft"); }
     float Hard() const { return wallet.GetResource("Hard"); }
-
-    CountingSound sound;
-    CountingWindows windows;
-    Services::ManualDelayedCalls timeline;
-    RecordingSink sink;
-    Services::TutorialService tutorial{saves, wallet, settings, windows, abilities, timeline};
-    Services::TaskService tasks{saves, settings, wallet, abilities, sound, tutorial};
-    Services::AnalyticsService analytics{tutorial, boosts, tasks, settings, sink};
 };
 
 // The active tasks as "branch/id" in list order.
