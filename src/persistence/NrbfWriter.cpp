@@ -31,7 +31,8 @@ public:
           _ids(graph.objects.size(), 0),
           _libraryIds(graph.libraries.size(), 0),
           _recordOf(graph.classes.size(), ClassRecord{}) {
-        _out.resize(16384 + graph.objects.size() * 128);
+        // Files run at about 70 bytes per object; the buffer doubles if a graph needs more.
+        _out.resize(4096 + graph.objects.size() * 96);
     }
 
     std::vector<std::uint8_t> Run() {
@@ -487,7 +488,8 @@ private:
     std::vector<std::int32_t> _libraryIds;  // stream id per library, 0 until written
     std::vector<std::uint32_t> _queue;      // objects referenced and not yet written
     std::size_t _size = 0;                  // bytes of `_out` in use
-    std::unordered_map<std::string, FirstRecord> _firstRecord;
+    // By class name, pointing into the graph's layouts: names are not copied.
+    std::unordered_map<std::string_view, FirstRecord> _firstRecord;
     std::vector<ClassRecord> _recordOf;  // per class layout
     std::int32_t _counter = 0;
     int _inlineDepth = 0;

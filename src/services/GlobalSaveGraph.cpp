@@ -586,17 +586,19 @@ private:
     static constexpr std::uint8_t UNCHECKED = 0xFF;
     static constexpr std::uint8_t MISMATCH = 0xFE;
 
-    // Whether the name `actual` is the type `expected` whatever its assemblies. Every pocket
-    // repeats the same long generic names, so each answer is kept and a name met again is
-    // only compared, not parsed.
+    // Whether the name `actual` (a text of the graph) is the type `expected` whatever its
+    // assemblies. Every pocket repeats the same long generic names, which the graph holds
+    // once, so each answer is kept and a name met again is found by its address, or else
+    // compared, not parsed.
     bool SameName(const std::string& actual, const DotNetTypeName& expected) const {
         for (const NameAnswer& answer : _nameAnswers) {
-            if (answer.expected == &expected && answer.actual == actual) {
+            if (answer.expected == &expected &&
+                (answer.actual == &actual || *answer.actual == actual)) {
                 return answer.same;
             }
         }
         const bool same = expected.SameTypeAs(std::string_view(actual));
-        _nameAnswers.push_back({actual, &expected, same});
+        _nameAnswers.push_back({&actual, &expected, same});
         return same;
     }
 
@@ -757,7 +759,7 @@ private:
     const Names& _names;  // compared without their assemblies, so any library name does
     std::vector<std::uint8_t> _verified;  // per class layout: the Layout it is, or a mark
     struct NameAnswer {
-        std::string actual;
+        const std::string* actual;  // in the graph, which outlives the reader
         const DotNetTypeName* expected;
         bool same;
     };
