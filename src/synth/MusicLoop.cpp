@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,7 +62,21 @@ SampleBuffer MusicLoop::Render() {
     Echo(echo, ECHO_BEATS * BEAT_SECONDS, ECHO_FEEDBACK);
     out.Mix(bells, 0.0, 1.0f);
     out.Mix(echo, 0.0, ECHO_LEVEL);
+    StartAtACrossing(out);
     return out;
+}
+
+void MusicLoop::StartAtACrossing(SampleBuffer& loop) {
+    // The loop has no seam, so where it starts is free: the first time the wave rises through
+    // zero, a few milliseconds in, so the very first play does not start on a step.
+    std::vector<float>& samples = loop.Samples();
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) {
+            std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(i),
+                        samples.end());
+            return;
+        }
+    }
 }
 
 void MusicLoop::AddChords(SampleBuffer& out) {

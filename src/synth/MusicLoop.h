@@ -19,6 +19,8 @@ public:
 private:
     static void AddChords(SampleBuffer& out);
     static void AddMelody(SampleBuffer& out);
+    // Turns the loop round to begin where the wave rises through zero.
+    static void StartAtACrossing(SampleBuffer& loop);
     // A feedback echo over the whole loop, its repeats wrapping round the end like the notes.
     static void Echo(SampleBuffer& buffer, double delaySeconds, float feedback);
 };

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -169,13 +170,12 @@ TEST(DiskAudio, TheFirstMinuteIsTheShippedMusicWithThePlanetOpenClipAtThePurchas
     const std::vector<std::int16_t>& music = sounds.Music()->Samples();
     const std::vector<std::int16_t>& open = sounds.Clips().planetOpen->Samples();
 
-    // Silence until the music's first buffer; from there every sample is the music's.
-    std::size_t onset = 0;
-    while (onset < left.size() && left[onset] == 0) {
-        ++onset;
-    }
-    ASSERT_EQ(onset, static_cast<std::size_t>(musicStart));  // it starts with the game
+    // Silence until the first buffer the device mixed after the game started; from there every
+    // sample is the music's.
+    const auto onset = static_cast<std::size_t>(musicStart);
     ASSERT_GE(left.size(), onset + static_cast<std::size_t>(RECORD_SECONDS * RATE) - 2 * BUFFER);
+    EXPECT_TRUE(std::all_of(left.begin(), left.begin() + musicStart,
+                            [](std::int16_t s) { return s == 0; }));
     const std::size_t end = onset + static_cast<std::size_t>((RECORD_SECONDS - 0.1) * RATE);
     std::vector<int> rest(end - onset);  // what the music does not explain
     for (std::size_t n = onset; n < end; ++n) {

@@ -77,6 +77,8 @@ TEST_F(ShippedSounds, TheMusicLastsAMinuteAndLoopsWithoutAStep) {
         largest = std::max(largest, Step(samples[i - 1], samples[i]));
     }
     EXPECT_LE(Step(samples.back(), samples.front()), largest / 4);
+    EXPECT_LT(std::abs(static_cast<int>(samples.front())), largest / 8)
+        << "the first play starts on a step";
 }
 
 TEST_F(ShippedSounds, EffectsStartAndEndNearSilence) {
