@@ -18,7 +18,7 @@ for package in "${packages[@]}"; do
 done
 key_text+=" $(sha256sum web/deps.sh | cut -c1-16)"
 key="$(printf '%s' "$key_text" | sha256sum | cut -c1-16)"
-cache="${OH_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orbital-haul/web-deps}"
+cache="${OH_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/orbital-haul/web-deps}"
 prefix="$cache/$key"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
