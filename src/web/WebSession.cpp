@@ -5,7 +5,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdio>
 #include <string>
 
 #include "engine/sdl/SdlLoop.h"
@@ -42,7 +41,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* se
 namespace Web {
 
 WebSession::WebSession()
-    : _storage(DATA_FOLDER), _storageLog(_logSink, Core::LogLevel::Info), _files(_storage) {}
+    : _storage(DATA_FOLDER), _log(_logSink, Core::LogLevel::Info), _files(_storage) {}
 
 WebSession::~WebSession() = default;
 
@@ -53,10 +52,10 @@ void WebSession::Step() {
                 return;
             }
             if (_storage.Current() == BrowserStorage::State::Unavailable) {
-                std::fprintf(stderr,
-                             "[warn] The browser keeps no storage for this page (%s): "
-                             "this game will not be kept\n",
-                             _storage.Failure().c_str());
+                _log.Warning(
+                    "The browser keeps no storage for this page ({}): this game will "
+                    "not be kept",
+                    _storage.Failure());
             }
             _stage = Start() ? Stage::Painting : Stage::Stopped;
             return;
@@ -81,10 +80,10 @@ bool WebSession::Start() {
         return false;
     }
     _audio = std::make_unique<Engine::SdlMixerBackend>(
-        [](const std::string& line) { std::fprintf(stderr, "[info] %s\n", line.c_str()); });
+        [this](const std::string& line) { _log.Info("{}", line); });
     _text = std::make_unique<Engine::SdlTextRasterizer>(
         Engine::SdlTextRasterizer::DEJAVU_SANS, Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD);
-    _saves = std::make_unique<Services::FileSaveStorage>(_files, DATA_FOLDER, _clock, _storageLog);
+    _saves = std::make_unique<Services::FileSaveStorage>(_files, DATA_FOLDER, _clock, _log);
 
     Scene::GameOptions options;
     options.configDir = CONFIG_FOLDER;
@@ -100,7 +99,7 @@ bool WebSession::Start() {
     try {
         _game = std::make_unique<Scene::Game>(options, platform);
     } catch (const Settings::ConfigError& broken) {
-        std::fprintf(stderr, "orbital-haul: the configuration is broken: %s\n", broken.what());
+        _log.Error("The configuration is broken: {}", broken.what());
         LoadingScreen::Fail("The game's files are damaged. Reload the page to fetch them again.");
         return false;
     }

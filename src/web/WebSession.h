@@ -62,7 +62,7 @@ private:
     BrowserStorage _storage;
     Core::SystemClock _clock;
     Core::StderrLogSink _logSink;
-    Core::Log _storageLog;
+    Core::Log _log;
     SyncedFileStore _files;
     std::unique_ptr<Engine::SdlWindow> _window;
     std::unique_ptr<Engine::SdlMixerBackend> _audio;
