@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -241,6 +242,12 @@ bool HeadlessRunner::Screenshot(const std::string& path, ScreenSize size, std::s
     };
     if (!_canvas->Ready()) {
         return fail("there is no offscreen frame (" + _canvas->Error() + ")");
+    }
+    // Said before anything is drawn: the frame takes a while.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (std::error_code ignored;
+        !folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+        return fail("there is no folder " + folder.string());
     }
     const bool resized = size.width != SCREEN_WIDTH || size.height != SCREEN_HEIGHT;
     if (resized && !_canvas->Renderer()->SetFrameSize(size.width, size.height)) {

@@ -36,7 +36,8 @@ TEST_F(RunnerErrors, ALineThatCannotBeDoneStopsTheScriptWithItsReason) {
     };
     const Case cases[] = {
         {"a screenshot into a folder that is not there", "screenshot " + missing, 2, 1,
-         "the screenshot " + missing + " was not written: No such file or directory"},
+         "the screenshot " + missing + " was not written: there is no folder " +
+             (folder.Path() / "no such folder").string()},
         {"a sized screenshot likewise", "screenshot " + missing + " 1080x2340", 2, 1,
          "was not written"},
         {"a dump of a path with nothing there", "dump scene World/Planets/Planet 404", 2, 2,
