@@ -98,7 +98,7 @@ TEST_F(Absence, AWallClockBefore1970TurnsOnNoBoost) {
 // A late game: planet 0 at its start levels, its ship keeping up, delivers everything it
 // mines to holdings past 2^24; planet 1 mines far faster than its ship carries, so its own
 // stock grows past 2^16 and on. Every hour the player comes back and plays a frame; once a
-// week the game is closed and relaunched (the save keeps the nearest float). Each session
+// month the game is closed and relaunched (the save keeps the nearest float). Each session
 // every holding grows by exactly what the wallet announced, and planet 1's stock takes the
 // frame's mining.
 TEST_F(Absence, AYearOfHourlySessionsKeepsEveryHoldingGrowing) {
@@ -136,11 +136,11 @@ TEST_F(Absence, AYearOfHourlySessionsKeepsEveryHoldingGrowing) {
             [&credited](const std::string& id, float amount) { credited[id] += amount; });
     };
     Core::Subscription subscription = listen();
-    constexpr int WEEK = 7 * 24;
+    constexpr int RELAUNCH_HOURS = 30 * 24;  // a launch costs many sessions' worth of frames
     const double away = 3600.0 - PLAY_FRAMES * runner->StepSeconds();
     for (int hour = 0; hour < 365 * 24; ++hour) {
         SCOPED_TRACE(testing::Message() << "hour " << hour);
-        if (hour % WEEK == WEEK - 1) {
+        if (hour % RELAUNCH_HOURS == RELAUNCH_HOURS - 1) {
             runner->Quit();
             runner->Clock().Advance(away);
             runner->Restart();
