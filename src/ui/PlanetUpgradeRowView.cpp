@@ -50,10 +50,13 @@ void PlanetUpgradeRowView::SetCapacity(int32_t value, int32_t delta) {
 }
 
 void PlanetUpgradeRowView::SetDelta(float value, bool isInteger) {
-    _parts.addValue->SetText(
-        "+" + (isInteger ? UiUtils::GetCountableValue(static_cast<int32_t>(std::floor(value)),
-                                                      UiUtils::NO_ICON)
-                         : UiUtils::GetDecimalText(value)));
+    // Appended rather than "+" + text: GCC 12 at -O3 takes the concatenation for an
+    // overlapping copy (-Wrestrict) and the release build stops.
+    std::string text = "+";
+    text += isInteger ? UiUtils::GetCountableValue(static_cast<int32_t>(std::floor(value)),
+                                                   UiUtils::NO_ICON)
+                      : UiUtils::GetDecimalText(value);
+    _parts.addValue->SetText(text);
 }
 
 void PlanetUpgradeRowView::SetAffordable(bool isAffordable) {
