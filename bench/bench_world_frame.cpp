@@ -46,8 +46,7 @@ struct Platform {
     Core::ManualClock clock{CLOCK};
     Engine::RecordingAudioBackend audio;
     Services::MemorySaveStorage storage;
-    Engine::SdlTextRasterizer text{Engine::SdlTextRasterizer::DEJAVU_SANS,
-                                   Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD};
+    Engine::SdlTextRasterizer text{std::filesystem::path(OH_BENCH_FONTS_DIR)};
 
     Scene::GamePlatform For(Engine::IRenderer& renderer) {
         Scene::GamePlatform platform{clock, log, audio, storage};

@@ -71,7 +71,10 @@ void BM_DrawWorldOffscreen(benchmark::State& state) {
         state.SkipWithError(canvas.Error().c_str());
         return;
     }
-    Engine::SdlTextRasterizer fonts(Engine::SdlTextRasterizer::DEJAVU_SANS, "");
+    Engine::SdlTextRasterizer fonts(
+        (std::filesystem::path(OH_BENCH_FONTS_DIR) / Engine::SdlTextRasterizer::REGULAR_FILE)
+            .string(),
+        "");
     Engine::TextCache text(*canvas.Renderer(), fonts);
     Engine::WorldRenderer renderer(world.context, *canvas.Renderer(), text);
     renderer.Draw();  // the labels' first rasterisation is start-up, not a frame

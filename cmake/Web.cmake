@@ -63,12 +63,8 @@ function(oh_add_web_executables)
         "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ccall\",\"UTF8ToString\"]"
         "-sEXPORTED_FUNCTIONS=[\"_main\",\"_free\",\"_oh_inspect\"]"
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/config@/assets/config"
-        "SHELL:--preload-file ${OH_SOUNDS_DIR}@/assets/sounds")
-    # The typeface, at the path the desktop build reads it from.
-    foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-                 /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-        target_link_options(orbital-haul PRIVATE "SHELL:--preload-file ${font}@${font}")
-    endforeach()
+        "SHELL:--preload-file ${OH_SOUNDS_DIR}@/assets/sounds"
+        "SHELL:--preload-file ${OH_FONTS_DIR}@/assets/fonts")
     set_target_properties(orbital-haul PROPERTIES SUFFIX ".js")
 
     # The synthesiser writes its files straight into the build tree.

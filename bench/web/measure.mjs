@@ -32,7 +32,7 @@ function sizes() {
   // What a desktop package ships: the executable, the configuration, the sounds, the fonts.
   const desktopFiles = [join(BENCH, "orbital-haul"), ...files(join(ROOT, "assets/config")),
     ...files(join(BENCH, "assets/sounds")),
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"];
+    ...files(join(BENCH, "assets/fonts"))];
   const desktop = desktopFiles.reduce((sum, path) => sum + gz(path), 0);
   const desktopRaw = desktopFiles.reduce((sum, path) => sum + statSync(path).size, 0);
   const parts = Object.fromEntries(files(SITE).map((path) => [path.slice(SITE.length + 1), gz(path)]));

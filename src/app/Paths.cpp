@@ -32,13 +32,21 @@ std::filesystem::path Paths::ConfigFolder(const std::string& override, const cha
 }
 
 std::filesystem::path Paths::SoundsFolder(const char* argv0) {
+    return AssetFolder(argv0, "sounds", OH_BUILD_SOUNDS_DIR);
+}
+
+std::filesystem::path Paths::FontsFolder(const char* argv0) {
+    return AssetFolder(argv0, "fonts", OH_BUILD_FONTS_DIR);
+}
+
+std::filesystem::path Paths::AssetFolder(const char* argv0, const char* name, const char* built) {
     std::error_code ignored;
     const std::filesystem::path beside =
-        std::filesystem::absolute(argv0, ignored).parent_path() / "assets" / "sounds";
+        std::filesystem::absolute(argv0, ignored).parent_path() / "assets" / name;
     if (std::filesystem::is_directory(beside, ignored)) {
         return beside;
     }
-    return OH_BUILD_SOUNDS_DIR;
+    return built;
 }
 
 }  // namespace App

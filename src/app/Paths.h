@@ -14,6 +14,13 @@ public:
     static std::filesystem::path ConfigFolder(const std::string& override, const char* argv0);
     // assets/sounds beside the executable, else the build's own (where the build writes them).
     static std::filesystem::path SoundsFolder(const char* argv0);
+    // assets/fonts beside the executable, else the build's own (where the build places them).
+    static std::filesystem::path FontsFolder(const char* argv0);
+
+private:
+    // assets/<name> beside the executable when it is there, else `built`.
+    static std::filesystem::path AssetFolder(const char* argv0, const char* name,
+                                             const char* built);
 };
 
 }  // namespace App

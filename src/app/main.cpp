@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 int RunHeadless(const App::CommandLine& line, const Scene::GameOptions& options) {
     std::ifstream file(line.script, std::ios::binary);
     if (!file) {
@@ -56,7 +53,7 @@ int RunWindow(const Scene::GameOptions& options) {
     Core::StderrLogSink logSink;
     Engine::SdlMixerBackend audio(
         [](const std::string& line) { std::fprintf(stderr, "[info] %s\n", line.c_str()); });
-    Engine::SdlTextRasterizer text(FONT_REGULAR, FONT_BOLD);
+    Engine::SdlTextRasterizer text(options.fontsDir);
     Core::Log storageLog(logSink, options.debug ? Core::LogLevel::Debug : Core::LogLevel::Info);
     Persistence::PosixFileStore files;
     Services::FileSaveStorage saves(files, options.dataDir.string(), clock, storageLog);
@@ -91,6 +88,7 @@ int main(int argc, char** argv) {
     options.configDir = App::Paths::ConfigFolder(line->assets, argv[0]);
     options.dataDir = App::Paths::DataFolder(line->dataDir);
     options.soundsDir = App::Paths::SoundsFolder(argv[0]);
+    options.fontsDir = App::Paths::FontsFolder(argv[0]);
     options.seed = line->seed;
     options.debug = line->debug;
     std::error_code folderError;

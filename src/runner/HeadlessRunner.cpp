@@ -85,7 +85,7 @@ void HeadlessRunner::Launch() {
     }
     if (!_canvas) {
         _canvas = std::make_unique<Engine::OffscreenCanvas>(SCREEN_WIDTH, SCREEN_HEIGHT);
-        _text = std::make_unique<Engine::SdlTextRasterizer>(FONT_REGULAR, FONT_BOLD);
+        _text = std::make_unique<Engine::SdlTextRasterizer>(_options.fontsDir);
     }
     Scene::GamePlatform platform{_clock, *_logSink, _audio, *_storage};
     if (_canvas->Ready() && _text->Ready()) {

@@ -37,8 +37,6 @@ public:
     static constexpr int SCREEN_WIDTH = 720;  // screenshots: a portrait phone frame
     static constexpr int SCREEN_HEIGHT = 1280;
     static constexpr int SCREENSHOT_MAX_SIDE = 4096;  // pixels, either side of a sized screenshot
-    static constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Makes the save storage for a data folder (default: the game's save file there).
     using StorageFactory = std::function<std::unique_ptr<Services::ISaveStorage>(
         const Scene::GameOptions&, Core::Log&)>;

@@ -81,8 +81,7 @@ bool WebSession::Start() {
     }
     _audio = std::make_unique<Engine::SdlMixerBackend>(
         [this](const std::string& line) { _log.Info("{}", line); });
-    _text = std::make_unique<Engine::SdlTextRasterizer>(
-        Engine::SdlTextRasterizer::DEJAVU_SANS, Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD);
+    _text = std::make_unique<Engine::SdlTextRasterizer>(std::filesystem::path(FONTS_FOLDER));
     _saves = std::make_unique<Services::FileSaveStorage>(_files, DATA_FOLDER, _clock, _log);
 
     Scene::GameOptions options;

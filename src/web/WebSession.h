@@ -36,6 +36,7 @@ public:
     static constexpr const char* DATA_FOLDER = "/data";
     static constexpr const char* CONFIG_FOLDER = "/assets/config";
     static constexpr const char* SOUNDS_FOLDER = "/assets/sounds";
+    static constexpr const char* FONTS_FOLDER = "/assets/fonts";
     // Painting stops for the frame once this much of it is spent, so the loading screen
     // keeps moving (a planet takes about 20 ms on a phone).
     static constexpr double PAINT_BUDGET_MS = 30.0;

@@ -13,7 +13,7 @@ using Engine::FontStyle;
 using Engine::SdlTextRasterizer;
 
 TEST(SdlTextRasterizer, RendersWhiteGlyphsSizedByTheText) {
-    SdlTextRasterizer fonts(SdlTextRasterizer::DEJAVU_SANS, SdlTextRasterizer::DEJAVU_SANS_BOLD);
+    SdlTextRasterizer fonts{std::filesystem::path(OH_TEST_FONTS_DIR)};
     ASSERT_TRUE(fonts.Ready());
     const FontStyle style{32, false};
     const Engine::Image one = fonts.Rasterize("8", style);
@@ -49,7 +49,8 @@ TEST(SdlTextRasterizer, AMissingFontFileDrawsNothingAndDoesNotCrash) {
 TEST(TextCache, RasterisesOnceAndReleasesWhatIsNoLongerDrawn) {
     Engine::OffscreenCanvas canvas(16, 16);
     ASSERT_TRUE(canvas.Ready());
-    SdlTextRasterizer fonts(SdlTextRasterizer::DEJAVU_SANS, "");
+    SdlTextRasterizer fonts(
+        (std::filesystem::path(OH_TEST_FONTS_DIR) / SdlTextRasterizer::REGULAR_FILE).string(), "");
     Engine::TextCache cache(*canvas.Renderer(), fonts);
     const Engine::TextureHandle first = cache.Get("42", {20, false}).texture;
     EXPECT_TRUE(first);

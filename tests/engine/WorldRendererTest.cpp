@@ -34,10 +34,7 @@ constexpr float FLAT = 90.0f;
 
 class WorldPicture : public testing::Test {
 protected:
-    WorldPicture()
-        : canvas(SIDE, SIDE),
-          fonts(Engine::SdlTextRasterizer::DEJAVU_SANS,
-                Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD) {}
+    WorldPicture() : canvas(SIDE, SIDE), fonts(std::filesystem::path(OH_TEST_FONTS_DIR)) {}
 
     void SetUp() override {
         ASSERT_TRUE(canvas.Ready()) << canvas.Error();

@@ -22,6 +22,7 @@ protected:
         options.configDir = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
         options.dataDir = data;
         options.soundsDir = OH_TEST_SOUNDS_DIR;
+        options.fontsDir = OH_TEST_FONTS_DIR;
         options.debug = true;
         return options;
     }

@@ -23,6 +23,10 @@ SdlTextRasterizer::SdlTextRasterizer(std::string regular, std::string bold)
     _started = TTF_Init() == 0;
 }
 
+SdlTextRasterizer::SdlTextRasterizer(const std::filesystem::path& fontsFolder)
+    : SdlTextRasterizer((fontsFolder / REGULAR_FILE).string(), (fontsFolder / BOLD_FILE).string()) {
+}
+
 SdlTextRasterizer::~SdlTextRasterizer() {
     for (const Opened& opened : _fonts) {
         if (opened.font != nullptr) {

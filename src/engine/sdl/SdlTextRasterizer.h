@@ -1,7 +1,8 @@
 // Text through SDL2_ttf: one TrueType file for regular and one for bold, opened once per
-// pixel size. Our typeface is DejaVu Sans, from Debian's fonts-dejavu-core.
+// pixel size. Our typeface is DejaVu Sans, which the build places in the game's fonts folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@ namespace Engine {
 
 class SdlTextRasterizer : public ITextRasterizer {
 public:
-    static constexpr const char* DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* DEJAVU_SANS_BOLD =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The typeface's two files in the fonts folder.
+    static constexpr const char* REGULAR_FILE = "DejaVuSans.ttf";
+    static constexpr const char* BOLD_FILE = "DejaVuSans-Bold.ttf";
 
     // Starts SDL2_ttf; `regular` and `bold` are font files (the bold one may be empty, then
     // bold text uses the regular file with the font engine's emboldening).
     SdlTextRasterizer(std::string regular, std::string bold);
+    // The typeface's regular and bold files in `fontsFolder`.
+    explicit SdlTextRasterizer(const std::filesystem::path& fontsFolder);
     ~SdlTextRasterizer() override;
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
     SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;

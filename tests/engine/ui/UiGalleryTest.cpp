@@ -31,8 +31,7 @@ int Brightness(Engine::Rgba c) {
 TEST(UiGallery, EveryControlDrawsOnAPhoneSizedFrame) {
     Engine::OffscreenCanvas frame(WIDTH, HEIGHT);
     ASSERT_TRUE(frame.Ready()) << frame.Error();
-    Engine::SdlTextRasterizer fonts(Engine::SdlTextRasterizer::DEJAVU_SANS,
-                                    Engine::SdlTextRasterizer::DEJAVU_SANS_BOLD);
+    Engine::SdlTextRasterizer fonts{std::filesystem::path(OH_TEST_FONTS_DIR)};
     ASSERT_TRUE(fonts.Ready());
     Engine::EngineContext context;
     Engine::Input input;
