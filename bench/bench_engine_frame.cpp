@@ -4,39 +4,12 @@
 // Each case also reports the heap allocations per frame, which the steady state should not need.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
+#include "CountedAllocations.h"
 #include "engine/Animator.h"
 #include "engine/EngineContext.h"
-
-#if defined(__GNUC__) && !defined(__clang__)
-// The replaced operators below pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-// Counts heap allocations; only this measuring program replaces the global allocator.
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -125,14 +98,15 @@ struct Scene {
 
 void RunFrames(benchmark::State& state, bool full) {
     Scene scene(full);
-    const long long before = allocations.load();
+    const long long before = CountedAllocations::count.load();
     long long frames = 0;
     for (auto _ : state) {
         scene.context.Frame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(CountedAllocations::count.load() - before) /
+        static_cast<double>(frames);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

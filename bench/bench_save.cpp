@@ -7,47 +7,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "entities/GlobalSave.h"
 #include "services/GlobalSaveGraph.h"
 #include "settings/SettingsService.h"
-
-#if defined(__GNUC__) && !defined(__clang__)
-// The replaced operators below pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-
-// Counts heap allocations; only this measuring program replaces the global allocator.
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -212,13 +185,14 @@ const PeerFigures& Peer() {
 // for the same work, how many times faster ours is, and our heap allocations each time.
 template <typename Body>
 void Measure(benchmark::State& state, double peerMicros, Body body) {
-    const long long allocationsBefore = allocations.load();
+    const long long allocationsBefore = CountedAllocations::count.load();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         body();
     }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - allocationsBefore) /
-                               static_cast<double>(state.iterations());
+    state.counters["allocs"] =
+        static_cast<double>(CountedAllocations::count.load() - allocationsBefore) /
+        static_cast<double>(state.iterations());
     const double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
             .count() /

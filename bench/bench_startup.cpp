@@ -75,6 +75,14 @@ struct Instance {
     }
 };
 
+// An eighth, a quarter, a half and all of the most planets, each fitted to a complexity.
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    for (int size : {MOST_PLANETS / 8, MOST_PLANETS / 4, MOST_PLANETS / 2, MOST_PLANETS}) {
+        benchmark->Arg(size);
+    }
+    benchmark->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void BM_StartUp(benchmark::State& state) {
     const std::filesystem::path config = ConfigWithPlanets(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -86,13 +94,7 @@ void BM_StartUp(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StartUp)
-    ->Arg(MOST_PLANETS / 8)
-    ->Arg(MOST_PLANETS / 4)
-    ->Arg(MOST_PLANETS / 2)
-    ->Arg(MOST_PLANETS)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_StartUp)->Apply(Sizes);
 
 void BM_TearDown(benchmark::State& state) {
     const std::filesystem::path config = ConfigWithPlanets(static_cast<int>(state.range(0)));
@@ -105,13 +107,7 @@ void BM_TearDown(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TearDown)
-    ->Arg(MOST_PLANETS / 8)
-    ->Arg(MOST_PLANETS / 4)
-    ->Arg(MOST_PLANETS / 2)
-    ->Arg(MOST_PLANETS)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_TearDown)->Apply(Sizes);
 
 }  // namespace
 

@@ -124,7 +124,7 @@ void BM_WholeWorldFrameWithPlanetPage(benchmark::State& state) {
     }
     Platform platform;
     Scene::Game game(Options(), platform.For(*canvas.Renderer()));
-    OpenEveryPlanet(game);
+    Bench::OpenEveryPlanet(game);
     auto& planets = game.Services().Start().Planets();
     game.Services().UI().ShowPlanetPanel(*planets.begin()->second);
     for (int i = 0; i < 60; ++i) {
