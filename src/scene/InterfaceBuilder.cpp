@@ -127,7 +127,7 @@ Views::DataPanelView& InterfaceBuilder::BuildPanel(Interface& ui) const {
     ui.planetPage = PlanetPageBuilder(_kit).Build(*parts.content);
     ui.resourcesPage = ResourcesPageBuilder(_kit).Build(*parts.content);
     Engine::GameObject* pages[] = {ui.planetPage.root, ui.resourcesPage.root,
-                                   &ProjectsPageBuilder(_kit).Build(*parts.content),
+                                   ProjectsPageBuilder(_kit).Build(*parts.content).root,
                                    &BoostsPageBuilder(_kit).Build(*parts.content),
                                    &BenchesPageBuilder(_kit).Build(*parts.content)};
     for (Views::PanelType type : Views::ALL_PANELS) {
