@@ -233,11 +233,15 @@ protected:
             runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
         }
     }
-    void Buy(int id) {
+    // The whole price of ability `id` added to the wallet.
+    void GivePrice(int id) {
         for (const Data::ResourceDemand& demand :
              Services().Settings().AbilitiesTree().GetAbility(id).Price) {
             Give(demand.Id, static_cast<float>(demand.Value));
         }
+    }
+    void Buy(int id) {
+        GivePrice(id);
         ASSERT_TRUE(Services().Abilities().TryBuyAbility(id));
     }
     void ScrollTo(float position) {
@@ -256,7 +260,9 @@ TEST_F(ProjectsLook, TheTreeAndTheWindowAreDrawnEarlyAndMidGame) {
     for (int id : {1, 6, 2, 9, 5, 7, 4}) {
         Buy(id);
     }
+    GivePrice(11);
     runner->Frames(1);
+    EXPECT_LOOK(11, AbilityView::CAN_BUY);
     EXPECT_LOOK(4, AbilityView::OPENED);
     EXPECT_LOOK(12, AbilityView::AVAILABLE);
     EXPECT_LOOK(13, AbilityView::UNAVAILABLE);
@@ -268,10 +274,7 @@ TEST_F(ProjectsLook, TheTreeAndTheWindowAreDrawnEarlyAndMidGame) {
     runner->Frames(1);
     EXPECT_FALSE(Shown(CONTENT + "Research/Research"));
     Shoot("window-unaffordable");
-    for (const Data::ResourceDemand& demand :
-         Services().Settings().AbilitiesTree().GetAbility(12).Price) {
-        Give(demand.Id, static_cast<float>(demand.Value));
-    }
+    GivePrice(12);
     runner->Frames(1);
     EXPECT_TRUE(Shown(CONTENT + "Research/Research"));
     Shoot("window-affordable");
