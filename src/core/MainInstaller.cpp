@@ -37,10 +37,12 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
     _loader->Init(Clock(), Saves());
     env.log.Debug("Created LoaderService");
 
-    _start = &scene.CreateObject("StartGameService").AddComponent<StartGameService>();
+    _start = &scene.CreateObject("StartGameService")
+                  .AddComponent<StartGameService>(*_loader, Saves(), Settings(), Clock(),
+                                                  *_planetViews, Pocket(), Abilities(), Recipes(),
+                                                  Boosts(), Tasks(), Tutorial(), env.log);
     env.log.Debug("Created StartGameService");
-    _start->Init(*_loader, Saves(), Settings(), Clock(), *_planetViews, Pocket(), Abilities(),
-                 Recipes(), Boosts(), Tasks(), Tutorial(), env.log);
+    _start->RunStageA();
 }
 
 // The scene objects that carry the loader and the start sequence are the scene's; the game

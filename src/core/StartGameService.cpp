@@ -18,40 +18,38 @@
 
 namespace Core {
 
-void StartGameService::Init(
+StartGameService::StartGameService(
     LoaderService& loaderService, Services::PlayerSavesService& savesService,
     const Settings::SettingsService& settingsService, TimeService& timeService,
     Services::ViewPlanetService& viewPlanetService,
     Services::PlayerPocketService& playerPocketService, Services::AbilityService& abilityService,
     Services::RecipeService& recipeService, Services::BoostService& boostService,
-    Services::TaskService& taskService, Services::TutorialService& tutorialService, Log& log) {
-    _loaderService = &loaderService;
-    _savesService = &savesService;
-    _settingsService = &settingsService;
-    _timeService = &timeService;
-    _viewPlanetService = &viewPlanetService;
-    _playerPocketService = &playerPocketService;
-    _abilityService = &abilityService;
-    _recipeService = &recipeService;
-    _boostService = &boostService;
-    _taskService = &taskService;
-    _tutorialService = &tutorialService;
-    _log = &log;
-    RunStageA();
-}
+    Services::TaskService& taskService, Services::TutorialService& tutorialService, Log& log)
+    : _loaderService(loaderService),
+      _savesService(savesService),
+      _settingsService(settingsService),
+      _timeService(timeService),
+      _viewPlanetService(viewPlanetService),
+      _playerPocketService(playerPocketService),
+      _abilityService(abilityService),
+      _recipeService(recipeService),
+      _boostService(boostService),
+      _taskService(taskService),
+      _tutorialService(tutorialService),
+      _log(log) {}
 
 void StartGameService::RunStageA() {
-    _savesService->LoadPlayerData(_isFirstLaunch);
+    _savesService.LoadPlayerData(_isFirstLaunch);
     WarnAboutRemovedTasks();
-    _timeService->SetPreviousTime(_savesService->GlobalSave()->LastUpdatedTime);
+    _timeService.SetPreviousTime(_savesService.GlobalSave()->LastUpdatedTime);
     LoadPlanets();
     LoadBenches();
     if (_isFirstLaunch) {
-        _taskService->AddStartTask();
+        _taskService.AddStartTask();
     }
-    _playerPocketService->Init();
-    _timeService->StartService();
-    _abilityAdded = _abilityService->OnAddedAbility.Subscribe(
+    _playerPocketService.Init();
+    _timeService.StartService();
+    _abilityAdded = _abilityService.OnAddedAbility.Subscribe(
         [this](std::int32_t id) { AbilityAddedHandler(id); });
 }
 
@@ -64,25 +62,25 @@ void StartGameService::RunStageB() {
         return;
     }
     _stageBDone = true;
-    if (_tutorialService->TutorialStep() == Services::TutorialSteps::SHIP_ARRIVAL &&
+    if (_tutorialService.TutorialStep() == Services::TutorialSteps::SHIP_ARRIVAL &&
         _mainShipView != nullptr) {
         _mainShipView->PlayStartEffect();
     }
-    _viewPlanetService->UpdatePlanetViews(_savesService->GlobalSave()->Planets);
+    _viewPlanetService.UpdatePlanetViews(_savesService.GlobalSave()->Planets);
 }
 
 const OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& StartGameService::Planets()
     const {
-    return _savesService->GlobalSave()->Planets;
+    return _savesService.GlobalSave()->Planets;
 }
 
 void StartGameService::LoadPlanets() {
-    auto& planets = _savesService->GlobalSave()->Planets;
+    auto& planets = _savesService.GlobalSave()->Planets;
     if (planets.empty()) {
         AddStartPlanets();
     }
     for (const auto& [id, planet] : planets) {
-        const Settings::PlanetSettings* settings = _settingsService->Planets().FindPlanet(id);
+        const Settings::PlanetSettings* settings = _settingsService.Planets().FindPlanet(id);
         if (settings == nullptr) {
             // The player's planet stays in the save untouched, but a planet the configuration
             // no longer has cannot be played.
@@ -92,25 +90,25 @@ void StartGameService::LoadPlanets() {
                             id));
             continue;
         }
-        _timeService->AddUpdatable(planet.get());
-        planet->SetSettings(*settings, *_playerPocketService, *_abilityService, *_boostService);
+        _timeService.AddUpdatable(planet.get());
+        planet->SetSettings(*settings, _playerPocketService, _abilityService, _boostService);
     }
 }
 
 void StartGameService::AddStartPlanets() {
-    auto& planets = _savesService->GlobalSave()->Planets;
+    auto& planets = _savesService.GlobalSave()->Planets;
     for (const Settings::PlanetSettings* settings :
-         _settingsService->Planets().GetAvailableOnStart()) {
+         _settingsService.Planets().GetAvailableOnStart()) {
         planets.TryAdd(settings->Id, std::make_unique<Entities::Planet>());
     }
 }
 
 void StartGameService::LoadBenches() {
-    Entities::GlobalSave& save = *_savesService->GlobalSave();
+    Entities::GlobalSave& save = *_savesService.GlobalSave();
     for (auto* list : {&save.Workshops, &save.Recyclings}) {
         for (const auto& bench : *list) {
-            bench->SetSettings(*_playerPocketService, *_recipeService, *_abilityService,
-                               *_boostService);
+            bench->SetSettings(_playerPocketService, _recipeService, _abilityService,
+                               _boostService);
             if (bench->HasRecipe() && bench->RecipeSettings() == nullptr) {
                 // Kept as saved; the bench idles until the player picks another recipe.
                 WarnOnce(
@@ -118,7 +116,7 @@ void StartGameService::LoadBenches() {
                                 "configuration lacks: kept in the save, the bench idles",
                                 bench->BenchId(), bench->RecipeId()));
             }
-            _timeService->AddUpdatable(bench.get());
+            _timeService.AddUpdatable(bench.get());
         }
     }
 }
@@ -129,9 +127,9 @@ void StartGameService::AbilityAddedHandler(std::int32_t id) {
 }
 
 void StartGameService::AddPlanet(std::int32_t id) {
-    auto& planets = _savesService->GlobalSave()->Planets;
+    auto& planets = _savesService.GlobalSave()->Planets;
     bool added = false;
-    for (const Settings::PlanetSettings& settings : _settingsService->Planets().PlanetsList()) {
+    for (const Settings::PlanetSettings& settings : _settingsService.Planets().PlanetsList()) {
         if (settings.AbilityId == id && !planets.Contains(settings.Id)) {
             planets.TryAdd(settings.Id, std::make_unique<Entities::Planet>());
             added = true;
@@ -140,11 +138,11 @@ void StartGameService::AddPlanet(std::int32_t id) {
     if (added) {
         LoadPlanets();
     }
-    _viewPlanetService->UpdatePlanetViews(planets);
+    _viewPlanetService.UpdatePlanetViews(planets);
 }
 
 void StartGameService::AddBenches(std::int32_t id) {
-    Entities::GlobalSave& save = *_savesService->GlobalSave();
+    Entities::GlobalSave& save = *_savesService.GlobalSave();
     if (id == Settings::AbilityIds::OPENS_RECYCLING_BENCHES) {
         for (std::int32_t benchId = 0; benchId < RECYCLING_BENCHES; ++benchId) {
             auto bench =
@@ -169,14 +167,14 @@ void StartGameService::AddBenches(std::int32_t id) {
 std::unique_ptr<Entities::Bench> StartGameService::CreateBench(std::int32_t typeId,
                                                                std::int32_t benchId) {
     auto bench = std::make_unique<Entities::Bench>(typeId, benchId);
-    bench->SetSettings(*_playerPocketService, *_recipeService, *_abilityService, *_boostService);
-    _timeService->AddUpdatable(bench.get());
+    bench->SetSettings(_playerPocketService, _recipeService, _abilityService, _boostService);
+    _timeService.AddUpdatable(bench.get());
     return bench;
 }
 
 void StartGameService::WarnAboutRemovedTasks() {
-    for (const Entities::GameTask& task : _savesService->GlobalSave()->Tasks) {
-        if (_settingsService->TasksConfig().FindTask(task.BranchId, task.Id) == nullptr) {
+    for (const Entities::GameTask& task : _savesService.GlobalSave()->Tasks) {
+        if (_settingsService.TasksConfig().FindTask(task.BranchId, task.Id) == nullptr) {
             WarnOnce(
                 fmt::format("The save holds task {} of branch {}, which the configuration "
                             "lacks: kept in the save, left out of play",
@@ -187,7 +185,7 @@ void StartGameService::WarnAboutRemovedTasks() {
 
 void StartGameService::WarnOnce(const std::string& message) {
     if (_warned.insert(message).second) {
-        _log->Warning("{}", message);
+        _log.Warning("{}", message);
     }
 }
 

@@ -42,14 +42,17 @@ public:
     static constexpr std::int32_t RECYCLING_BENCHES = 5;
     static constexpr std::int32_t WORKSHOP_BENCHES = 6;
 
-    // Stores the services and runs stage A.
-    void Init(LoaderService& loaderService, Services::PlayerSavesService& savesService,
-              const Settings::SettingsService& settingsService, TimeService& timeService,
-              Services::ViewPlanetService& viewPlanetService,
-              Services::PlayerPocketService& playerPocketService,
-              Services::AbilityService& abilityService, Services::RecipeService& recipeService,
-              Services::BoostService& boostService, Services::TaskService& taskService,
-              Services::TutorialService& tutorialService, Log& log);
+    StartGameService(LoaderService& loaderService, Services::PlayerSavesService& savesService,
+                     const Settings::SettingsService& settingsService, TimeService& timeService,
+                     Services::ViewPlanetService& viewPlanetService,
+                     Services::PlayerPocketService& playerPocketService,
+                     Services::AbilityService& abilityService,
+                     Services::RecipeService& recipeService, Services::BoostService& boostService,
+                     Services::TaskService& taskService, Services::TutorialService& tutorialService,
+                     Log& log);
+
+    // Stage A: the save is read, the planets and benches bound, the clock started.
+    void RunStageA();
 
     // The main ship view hands itself over when it is initialised, before stage B.
     void Register(Views::MainShipView& mainShipView);
@@ -74,25 +77,24 @@ public:
     const OrderedMap<std::int32_t, std::unique_ptr<Entities::Planet>>& Planets() const;
 
 private:
-    void RunStageA();
     void WarnAboutRemovedTasks();
     // Logs `message` the first time it comes up in this game.
     void WarnOnce(const std::string& message);
 
-    LoaderService* _loaderService = nullptr;
-    Services::PlayerSavesService* _savesService = nullptr;
-    const Settings::SettingsService* _settingsService = nullptr;
-    TimeService* _timeService = nullptr;
-    Services::ViewPlanetService* _viewPlanetService = nullptr;
-    Services::PlayerPocketService* _playerPocketService = nullptr;
-    Services::AbilityService* _abilityService = nullptr;
-    Services::RecipeService* _recipeService = nullptr;
-    Services::BoostService* _boostService = nullptr;
-    Services::TaskService* _taskService = nullptr;
-    Services::TutorialService* _tutorialService = nullptr;
-    Log* _log = nullptr;
+    LoaderService& _loaderService;
+    Services::PlayerSavesService& _savesService;
+    const Settings::SettingsService& _settingsService;
+    TimeService& _timeService;
+    Services::ViewPlanetService& _viewPlanetService;
+    Services::PlayerPocketService& _playerPocketService;
+    Services::AbilityService& _abilityService;
+    Services::RecipeService& _recipeService;
+    Services::BoostService& _boostService;
+    Services::TaskService& _taskService;
+    Services::TutorialService& _tutorialService;
+    Log& _log;
 
-    Views::MainShipView* _mainShipView = nullptr;
+    Views::MainShipView* _mainShipView = nullptr;  // optional: a scene may have no main ship
     bool _isFirstLaunch = false;
     bool _stageBDone = false;
     Subscription _abilityAdded;  // dropped with the component

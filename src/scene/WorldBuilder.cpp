@@ -234,18 +234,18 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
     auto& ship = shipObject.AddComponent<Views::ShipView>();
     ship.Init(_services.Updates());
 
-    Views::PlanetView::Parts parts;
-    parts.id = settings.Id;
-    parts.planetModel = &model.GetTransform();
-    parts.textMesh = &label;
-    parts.unavailableMaterial = _art.Material(Art::SpriteNames::ClosedPlanet(settings.Id));
-    parts.planetObject = &body;
-    parts.colliderButton = &button;
-    parts.effect = &effect;
-    parts.ship = &ship;
-    parts.availableEffect = &availableEffect;
-    auto& view = viewObject.AddComponent<Views::PlanetView>(parts);
-    view.Init(_services.PlanetViews(), _services.Tutorial(), _services.Pocket());
+    const Views::PlanetView::Parts parts{
+        .id = settings.Id,
+        .planetModel = model.GetTransform(),
+        .textMesh = label,
+        .unavailableMaterial = _art.Material(Art::SpriteNames::ClosedPlanet(settings.Id)),
+        .planetObject = body,
+        .effect = effect,
+        .colliderButton = button,
+        .ship = ship,
+        .availableEffect = availableEffect};
+    auto& view = viewObject.AddComponent<Views::PlanetView>(
+        parts, _services.PlanetViews(), _services.Tutorial(), _services.Pocket());
     world.planets[settings.Id] = &view;
 }
 

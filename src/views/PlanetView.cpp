@@ -36,7 +36,9 @@ void WalkActive(Engine::GameObject& object, const Visit& visit) {
 
 }  // namespace
 
-PlanetView::PlanetView(const Parts& parts)
+PlanetView::PlanetView(const Parts& parts, Services::ViewPlanetService& viewPlanetService,
+                       Services::TutorialService& tutorialService,
+                       Services::PlayerPocketService& playerPocketService)
     : _id(parts.id),
       _planetModel(parts.planetModel),
       _textMesh(parts.textMesh),
@@ -45,33 +47,23 @@ PlanetView::PlanetView(const Parts& parts)
       _effect(parts.effect),
       _colliderButton(parts.colliderButton),
       _ship(parts.ship),
-      _availableEffect(parts.availableEffect) {}
-
-PlanetView::~PlanetView() {
-    if (_viewPlanetService != nullptr) {
-        _viewPlanetService->Unregister(*this);
-    }
+      _availableEffect(parts.availableEffect),
+      _viewPlanetService(viewPlanetService),
+      _tutorialService(tutorialService),
+      _playerPocketService(playerPocketService) {
+    _viewPlanetService.Register(*this);
 }
 
-void PlanetView::Init(Services::ViewPlanetService& viewPlanetService,
-                      Services::TutorialService& tutorialService,
-                      Services::PlayerPocketService& playerPocketService) {
-    _viewPlanetService = &viewPlanetService;
-    _tutorialService = &tutorialService;
-    _playerPocketService = &playerPocketService;
-    _viewPlanetService->Register(*this);
+PlanetView::~PlanetView() {
+    _viewPlanetService.Unregister(*this);
 }
 
 void PlanetView::Awake() {
-    if (_effect != nullptr) {
-        _effect->SetActive(false);
-    }
-    if (_planetModel != nullptr) {
-        _meshRenderer =
-            _planetModel->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
-        if (_meshRenderer != nullptr) {
-            _availableMaterial = _meshRenderer->GetMaterial();
-        }
+    _effect.SetActive(false);
+    _meshRenderer =
+        _planetModel.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+    if (_meshRenderer != nullptr) {
+        _availableMaterial = _meshRenderer->GetMaterial();
     }
     FindRoutePoints();
 }
@@ -95,17 +87,11 @@ void PlanetView::FindRoutePoints() {
 }
 
 void PlanetView::OnEnable() {
-    if (_colliderButton != nullptr) {
-        _clickSubscription = _colliderButton->OnClick.Subscribe([this] { Interact(); });
-    }
-    if (_tutorialService != nullptr) {
-        _tutorialSubscription = _tutorialService->OnNextTutorialStep.Subscribe(
-            [this](std::int32_t reward) { TutorialUpdatedHandler(reward); });
-    }
-    if (_playerPocketService != nullptr) {
-        _resourcesSubscription = _playerPocketService->OnResourcesUpdated.Subscribe(
-            [this](Settings::ResourceType type) { UpdateAvailableEffect(type); });
-    }
+    _clickSubscription = _colliderButton.OnClick.Subscribe([this] { Interact(); });
+    _tutorialSubscription = _tutorialService.OnNextTutorialStep.Subscribe(
+        [this](std::int32_t reward) { TutorialUpdatedHandler(reward); });
+    _resourcesSubscription = _playerPocketService.OnResourcesUpdated.Subscribe(
+        [this](Settings::ResourceType type) { UpdateAvailableEffect(type); });
     TutorialUpdatedHandler(0);
 }
 
@@ -116,18 +102,12 @@ void PlanetView::OnDisable() {
 }
 
 void PlanetView::SetUnlockPrice(std::int32_t price) {
-    if (_textMesh != nullptr) {
-        _textMesh->SetText(std::to_string(price));
-    }
+    _textMesh.SetText(std::to_string(price));
 }
 
 void PlanetView::UpdateState(bool isHidden, bool isAvailable) {
-    if (_planetObject != nullptr) {
-        _planetObject->SetActive(!isHidden);
-    }
-    if (_ship != nullptr) {
-        _ship->GetGameObject().SetActive(!isHidden && isAvailable);
-    }
+    _planetObject.SetActive(!isHidden);
+    _ship.GetGameObject().SetActive(!isHidden && isAvailable);
     if (isHidden) {
         return;
     }
@@ -135,22 +115,18 @@ void PlanetView::UpdateState(bool isHidden, bool isAvailable) {
         _meshRenderer->SetMaterial(isAvailable ? _availableMaterial : _unavailableMaterial);
     }
     UpdateAvailableEffect(Settings::ResourceType::None);
-    if (_textMesh != nullptr) {
-        _textMesh->GetGameObject().SetActive(!isAvailable);
-    }
+    _textMesh.GetGameObject().SetActive(!isAvailable);
 }
 
 void PlanetView::SetPresenter(Entities::Planet& planet) {
     _presenter = &planet;
-    if (_ship != nullptr && _startPoint != nullptr && _endPoint != nullptr) {
-        _ship->SetParameters(_startPoint->Position(), _endPoint->Position(), planet);
+    if (_startPoint != nullptr && _endPoint != nullptr) {
+        _ship.SetParameters(_startPoint->Position(), _endPoint->Position(), planet);
     }
 }
 
 void PlanetView::Interact() {
-    if (_viewPlanetService != nullptr) {
-        _viewPlanetService->InteractPlanet(_id);
-    }
+    _viewPlanetService.InteractPlanet(_id);
 }
 
 void PlanetView::PlayOpenPlanet() {
@@ -159,9 +135,7 @@ void PlanetView::PlayOpenPlanet() {
 
 Engine::Coroutine PlanetView::PlayVfx() {
     _opening = true;
-    if (_effect != nullptr) {
-        _effect->SetActive(true);
-    }
+    _effect.SetActive(true);
     // However the opening ends, in its time or stopped early (the view hidden or gone), the
     // purchase it holds up goes on, so the service's one-purchase-at-a-time lock is released.
     const EndOfOpening end{*this};
@@ -169,9 +143,7 @@ Engine::Coroutine PlanetView::PlayVfx() {
 }
 
 PlanetView::EndOfOpening::~EndOfOpening() {
-    if (view._effect != nullptr) {
-        view._effect->SetActive(false);
-    }
+    view._effect.SetActive(false);
     view._opening = false;
     view.CanOpen = true;
 }
@@ -180,47 +152,40 @@ bool PlanetView::ShouldShowHalo() const {
     if (_presenter->IsOpen() || _presenter->Settings() == nullptr) {
         return false;
     }
-    if (!_tutorialService->IsTutorialComplete() &&
+    if (!_tutorialService.IsTutorialComplete() &&
         _id != Services::ViewPlanetService::FIRST_PLANET) {
         return false;
     }
-    return _playerPocketService->CanBuy(
+    return _playerPocketService.CanBuy(
         Data::ResourceDemand{Settings::StaticNames::Soft, _presenter->Settings()->UnlockPrice});
 }
 
 void PlanetView::UpdateAvailableEffect(Settings::ResourceType resourceType) {
-    if (resourceType != Settings::ResourceType::None || _presenter == nullptr ||
-        _availableEffect == nullptr || _tutorialService == nullptr) {
+    if (resourceType != Settings::ResourceType::None || _presenter == nullptr) {
         return;
     }
     const bool show = ShouldShowHalo();
-    if (show == _availableEffect->IsPlaying()) {
+    if (show == _availableEffect.IsPlaying()) {
         return;
     }
     if (show) {
-        _availableEffect->Play();
+        _availableEffect.Play();
     } else {
-        _availableEffect->Stop();
+        _availableEffect.Stop();
     }
 }
 
 void PlanetView::TutorialUpdatedHandler(std::int32_t /*reward*/) {
-    if (_tutorialService == nullptr) {
-        return;
-    }
     float alpha = DIM_LABEL_ALPHA;
-    if (_tutorialService->IsTutorialComplete() ||
-        _id == Services::ViewPlanetService::FIRST_PLANET) {
+    if (_tutorialService.IsTutorialComplete() || _id == Services::ViewPlanetService::FIRST_PLANET) {
         alpha = 1.0f;
     } else if (_id == Services::ViewPlanetService::SECOND_PLANET &&
-               _tutorialService->TutorialStep() >= Services::TutorialSteps::BUY_SECOND_PLANET) {
+               _tutorialService.TutorialStep() >= Services::TutorialSteps::BUY_SECOND_PLANET) {
         alpha = 1.0f;
     }
-    if (_textMesh != nullptr) {
-        Engine::Color color = Engine::Color::White();
-        color.a = alpha;
-        _textMesh->SetColor(color);
-    }
+    Engine::Color color = Engine::Color::White();
+    color.a = alpha;
+    _textMesh.SetColor(color);
     UpdateAvailableEffect(Settings::ResourceType::None);
 }
 

@@ -42,26 +42,24 @@ public:
     static constexpr const char* START_POINT = "Start";
     static constexpr const char* END_POINT = "End";
 
-    // What the scene sets up for the view.
+    // What the scene sets up for the view; every part is there.
     struct Parts {
-        std::int32_t id = 0;
-        Engine::Transform* planetModel = nullptr;  // its first sprite below is re-skinned
-        Engine::TextLabel* textMesh = nullptr;     // the unlock price
+        std::int32_t id;
+        Engine::Transform& planetModel;  // its first sprite below is re-skinned
+        Engine::TextLabel& textMesh;     // the unlock price
         std::shared_ptr<const Engine::Material> unavailableMaterial;  // the closed look
-        Engine::GameObject* planetObject = nullptr;  // shown whenever the planet is not hidden
-        Engine::GameObject* effect = nullptr;        // the opening effect
-        UIBasics::ColliderButton* colliderButton = nullptr;  // taps on the planet
-        ShipView* ship = nullptr;
-        PlanetAvailableEffect* availableEffect = nullptr;
+        Engine::GameObject& planetObject;          // shown whenever the planet is not hidden
+        Engine::GameObject& effect;                // the opening effect
+        UIBasics::ColliderButton& colliderButton;  // taps on the planet
+        ShipView& ship;
+        PlanetAvailableEffect& availableEffect;
     };
 
-    explicit PlanetView(const Parts& parts);
+    // Registers with the planet views service.
+    PlanetView(const Parts& parts, Services::ViewPlanetService& viewPlanetService,
+               Services::TutorialService& tutorialService,
+               Services::PlayerPocketService& playerPocketService);
     ~PlanetView() override;
-
-    // Stores the services and registers with the planet views service.
-    void Init(Services::ViewPlanetService& viewPlanetService,
-              Services::TutorialService& tutorialService,
-              Services::PlayerPocketService& playerPocketService);
 
     void SetUnlockPrice(std::int32_t price);
     // One of the three looks; `isAvailable` is true for an open planet.
@@ -99,19 +97,20 @@ private:
     bool ShouldShowHalo() const;
 
     std::int32_t _id;
-    Engine::Transform* _planetModel;
-    Engine::TextLabel* _textMesh;
+    Engine::Transform& _planetModel;
+    Engine::TextLabel& _textMesh;
     std::shared_ptr<const Engine::Material> _unavailableMaterial;
-    Engine::GameObject* _planetObject;
-    Engine::GameObject* _effect;
-    UIBasics::ColliderButton* _colliderButton;
-    ShipView* _ship;
-    PlanetAvailableEffect* _availableEffect;
+    Engine::GameObject& _planetObject;
+    Engine::GameObject& _effect;
+    UIBasics::ColliderButton& _colliderButton;
+    ShipView& _ship;
+    PlanetAvailableEffect& _availableEffect;
 
-    Services::ViewPlanetService* _viewPlanetService = nullptr;
-    Services::TutorialService* _tutorialService = nullptr;
-    Services::PlayerPocketService* _playerPocketService = nullptr;
+    Services::ViewPlanetService& _viewPlanetService;
+    Services::TutorialService& _tutorialService;
+    Services::PlayerPocketService& _playerPocketService;
 
+    // Optional: found below the model, the route's ends in the scene, the planet once bound.
     Engine::SpriteRenderer* _meshRenderer = nullptr;
     std::shared_ptr<const Engine::Material> _availableMaterial;  // the model's own look
     Engine::Transform* _startPoint = nullptr;
