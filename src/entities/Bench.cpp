@@ -72,9 +72,15 @@ float Bench::GetFullTime() const {
     if (_recipeSettings == nullptr || _abilityService == nullptr || _boostService == nullptr) {
         return 0.0f;
     }
-    const float multiplier = _benchId == 0 ? _abilityService->WorkshopMultiplier()
-                                           : _abilityService->RecyclingMultiplier();
-    return static_cast<float>(_recipeSettings->Time) * multiplier / _boostService->CraftBoost();
+    return CycleSeconds(_recipeSettings->Time, _benchId, *_abilityService, *_boostService);
+}
+
+float Bench::CycleSeconds(std::int32_t recipeTime, std::int32_t benchId,
+                          const Services::AbilityService& abilityService,
+                          const Services::BoostService& boostService) {
+    const float multiplier =
+        benchId == 0 ? abilityService.WorkshopMultiplier() : abilityService.RecyclingMultiplier();
+    return static_cast<float>(recipeTime) * multiplier / boostService.CraftBoost();
 }
 
 float Bench::Progress() const {

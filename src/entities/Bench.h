@@ -60,6 +60,11 @@ public:
     // The seconds one cycle lasts: the recipe's time x the kind's ability multiplier
     // / the crafting boost factor, in single precision; 0 without a recipe.
     float GetFullTime() const;
+    // The same for a recipe of `recipeTime` seconds on a bench of kind `benchId`: what the
+    // recipe window shows, so it never shows a time the bench does not keep.
+    static float CycleSeconds(std::int32_t recipeTime, std::int32_t benchId,
+                              const Services::AbilityService& abilityService,
+                              const Services::BoostService& boostService);
     float Progress() const;  // SecondsPassed / GetFullTime(), within [0, 1]
     bool HasRecipe() const { return _recipeId >= 0; }
 
