@@ -209,6 +209,7 @@ void InterfaceBuilder::BuildWindows(Interface& ui, Views::MainViewsContainer::Pa
     views.abilityWindow = &AbilityWindowBuilder(_kit).Build(*ui.windows);
     views.recipesWindow = &RecipesWindowBuilder(_kit).Build(*ui.windows);
     views.taskWindow = &TaskWindowBuilder(_kit).Build(*ui.windows);
+    ui.taskButtonView = &TaskWindowBuilder(_kit).BuildButton(*ui.taskButton);
     views.soundsWindow = &SoundsWindowBuilder(_kit).Build(*ui.windows);
     SoundsWindowBuilder(_kit).BuildGear(*ui.settings);
     views.awayWindow = &AwayWindowBuilder(_kit).Build(*ui.windows);

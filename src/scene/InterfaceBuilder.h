@@ -32,6 +32,7 @@ class RectTransform;
 namespace Views {
 class DataPanelView;
 class MainPanelButton;
+class MainTaskButton;
 }  // namespace Views
 
 namespace Scene {
@@ -55,6 +56,7 @@ public:
         // The holders later parts of the interface are built into.
         Engine::GameObject* boostTimers = nullptr;
         Engine::GameObject* taskButton = nullptr;
+        Views::MainTaskButton* taskButtonView = nullptr;
         Engine::GameObject* settings = nullptr;
         Engine::GameObject* choosePlanet = nullptr;
         Engine::GameObject* tutorial = nullptr;
