@@ -87,7 +87,7 @@ Views::TaskRowView& TaskWindowBuilder::Row(Engine::GameObject& holder, std::size
     parts.progressBar = &widgets.ProgressBar(
         row, "Bar", {BOTTOM_LEFT, BOTTOM_LEFT, {28.0f, 34.0f}, ROW_BAR_SIZE}, 0.0f, style.primary);
     parts.progressText =
-        &widgets.Label(row, "Progress", {BOTTOM_LEFT, BOTTOM_LEFT, {28.0f, 24.0f}, ROW_BAR_SIZE},
+        &widgets.Label(row, "Progress", {BOTTOM_LEFT, BOTTOM_LEFT, {28.0f, 34.0f}, ROW_BAR_SIZE},
                        "", ROW_TEXT_SIZE * 0.8f, Align::Center);
     parts.progressText->SetBold(true);
     const Engine::UI::Placement claim{BOTTOM_RIGHT, BOTTOM_RIGHT, {-28.0f, 20.0f}, ROW_CLAIM_SIZE};

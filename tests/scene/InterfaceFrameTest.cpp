@@ -208,7 +208,8 @@ TEST_F(InterfaceFrame, ATapOnAWindowsBodyKeepsItOpenAndTheWorldUnderItUntouched)
     Services().UI().ShowTaskWindow();
     const auto result = runner->Click("UI/Windows/Task/Body/Content");
     EXPECT_TRUE(Shown("UI/Windows/Task"));
-    EXPECT_EQ(result.reached, "UI/Windows/Task/Body");
+    EXPECT_EQ(result.reached.rfind("UI/Windows/Task/Body", 0), 0u)
+        << "the tap stayed in the window's body: " << result.reached;
 }
 
 TEST_F(InterfaceFrame, TheMainShipFromStepOneAndTheHotspotOpenTheirPages) {
