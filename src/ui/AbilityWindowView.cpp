@@ -72,7 +72,12 @@ void AbilityWindowView::UpdateParameters() {
 }
 
 void AbilityWindowView::Update() {
-    if (_ability != nullptr && !_abilityService->HasAbility(_ability->Id())) {
+    if (_ability == nullptr) {
+        return;
+    }
+    if (_abilityService->HasAbility(_ability->Id()) != _parts.reachedPanel->ActiveSelf()) {
+        UpdateParameters();  // researched meanwhile by another part of the game
+    } else if (!_parts.reachedPanel->ActiveSelf()) {
         _parts.researchButton->SetActive(_ability->CanBuy());
     }
 }

@@ -25,6 +25,7 @@
 #include "settings/AbilityIds.h"
 #include "settings/SettingsService.h"
 #include "ui/AbilityView.h"
+#include "ui/AbilityWindowView.h"
 #include "ui/ResourceDemandView.h"
 
 namespace {
@@ -175,8 +176,14 @@ TEST_F(ProjectsPage, TheWindowFollowsTheWalletAndOffersResearchOnlyWhenAffordabl
         EXPECT_TRUE(Same(ColourOfText(ROWS + "Row 1/Count"), c.secondColour));
         EXPECT_EQ(Shown(CONTENT + "Research/Research"), c.button);
     }
+    // The wallet fell short after the button was drawn: the research is refused whole.
+    Find(WINDOW)->GetComponent<Views::AbilityWindowView>()->OnResearchButtonClicked();
     EXPECT_FALSE(Researched(6));
     EXPECT_FLOAT_EQ(Held("Metals"), 19.0f);
+    EXPECT_FLOAT_EQ(Held("Coal"), 5.0f);
+    EXPECT_EQ(AbilitySounds(), 1) << "only ability 1's research was heard";
+    EXPECT_TRUE(Shown(CONTENT + "Research"));
+    EXPECT_FALSE(Shown(CONTENT + "Reached"));
 }
 
 TEST_F(ProjectsPage, ALockedProjectShowsItsPriceAndTheWayToItButNoButton) {
@@ -186,6 +193,16 @@ TEST_F(ProjectsPage, ALockedProjectShowsItsPriceAndTheWayToItButNoButton) {
     EXPECT_EQ(ShownRows(), std::vector<std::string>{"40/15"});
     EXPECT_TRUE(Shown(CONTENT + "Research/Locked"));
     EXPECT_FALSE(Shown(CONTENT + "Research/Research")) << "affordable, but nothing opens it yet";
+}
+
+TEST_F(ProjectsPage, AProjectResearchedWhileItsWindowIsOpenTurnsTheWindowToResearched) {
+    Give("Wood", 10.0f);
+    Open();
+    Click(Node(1));
+    ASSERT_TRUE(Services().Abilities().TryBuyAbility(1));
+    runner->Frames(1);
+    EXPECT_TRUE(Shown(CONTENT + "Reached"));
+    EXPECT_FALSE(Shown(CONTENT + "Research"));
 }
 
 TEST_F(ProjectsPage, TheBenchProjectsBuildTheBenchesAndMoveTheTutorial) {
