@@ -15,8 +15,9 @@ const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SITE = join(ROOT, "build/web/site");
 const SHOTS = join(ROOT, "build/web/e2e");
 const CHROMIUM = process.env.OH_CHROMIUM || "/usr/bin/chromium";
-// A phone held upright: 390 x 844 CSS pixels at three device pixels each.
-const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// A phone held upright: 390 x 844 CSS pixels at two device pixels each (three would triple
+// the software GPU's work on a small CI machine without testing anything more).
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const START_MS = 60000;  // a loaded two-core machine with a software GPU is slow
 
 let server;
@@ -77,6 +78,21 @@ async function openGame() {
   await page.waitForFunction(() => window.ohFirstFrameMs !== undefined, null, { timeout: START_MS });
 }
 
+// A tap on a world object, again every 1.5 s until `done` holds: a tap held across a slow
+// frame (a loaded machine with a software GPU) is a press, not a tap, as on a phone.
+async function tapUntil(path, what, done) {
+  for (let attempt = 0; attempt < 6; ++attempt) {
+    const point = await pointOf(path);
+    await page.touchscreen.tap(point.x, point.y);
+    const until = Date.now() + 1500;
+    while (Date.now() < until) {
+      if (await done()) return;
+      await page.waitForTimeout(100);
+    }
+  }
+  assert.fail(`no tap on ${path} gave ${what}`);
+}
+
 const shot = (name) => page.screenshot({ path: join(SHOTS, `${name}.png`) });
 
 before(async () => {
@@ -106,16 +122,14 @@ test("a new game fills the portrait screen and the main ship arrives", async () 
     return { css: [canvas.clientWidth, canvas.clientHeight], pixels: [canvas.width, canvas.height] };
   });
   assert.deepEqual(size.css, [390, 844]);
-  assert.deepEqual(size.pixels, [1170, 2532], "one canvas pixel per device pixel");
+  assert.deepEqual(size.pixels, [780, 1688], "one canvas pixel per device pixel");
   assert.equal((await state()).tutorialStep, 0, "the arrival comes first");
   await shot("new-game");
   await waitFor("the tutorial's first step after the arrival", async () => (await state()).tutorialStep >= 1);
 });
 
 test("a tap on planet 0 buys it, and 2.7 s later it is open", async () => {
-  const planet = await pointOf(PLANET_0);
-  await page.touchscreen.tap(planet.x, planet.y);
-  await waitFor("planet 0 bought: its opening effect plays", () => active(`${PLANET_0}/View/Body/Effect`), 10000);
+  await tapUntil(PLANET_0, "its opening effect", () => active(`${PLANET_0}/View/Body/Effect`));
   await page.waitForTimeout(2700);
   await waitFor("the opening effect over", async () => !(await active(`${PLANET_0}/View/Body/Effect`)), 2000);
   assert.equal(await active(`${PLANET_0}/View/Body/Price`), false, "an open planet shows no price");
@@ -148,12 +162,10 @@ test("a pinch zooms the world", async () => {
 });
 
 test("a tap on the main ship opens the resources page", async () => {
-  const ship = await pointOf("World/Main Ship");
-  await page.touchscreen.tap(ship.x, ship.y);
-  await waitFor("the resources page", async () => {
-    const page_ = await inspect("interface", "UI/Main/Panel/Content/Resources");
-    return page_ && JSON.stringify(page_).includes('"active":true');
-  }, 10000, async () => JSON.stringify(await inspect("interface", "UI/Main/Panel/Content")).slice(0, 500));
+  await tapUntil("World/Main Ship", "the resources page", async () => {
+    const shown = await inspect("interface", "UI/Main/Panel/Content/Resources");
+    return shown && JSON.stringify(shown).includes('"active":true');
+  });
   await page.waitForTimeout(500);
   await shot("resources-page");
 });
