@@ -4,6 +4,8 @@
 //   - BM_WholeWorldFrame: the real game on the game's configuration with every planet open,
 //     its ship flying, update and render offscreen with the software renderer;
 //   - BM_WholeWorldFrameWithPlanetPage: the same with the planet page open over it;
+//   - BM_WholeWorldFrameWithProjectsPage: the same with the ability tree and a project's
+//     window open over it;
 //   - BM_BareWindowFirstFrame: an SDL window opened and its first (empty) frame presented;
 //   - BM_GameFirstFrame: the same window, the whole game built on it and its first frame
 //     drawn (services, save, scene, the art painted and uploaded).
@@ -18,6 +20,7 @@
 #include "core/ManualClock.h"
 #include "core/StartGameService.h"
 #include "engine/EngineContext.h"
+#include "engine/GameObject.h"
 #include "engine/TextCache.h"
 #include "engine/WorldRenderer.h"
 #include "engine/headless/OffscreenCanvas.h"
@@ -28,6 +31,8 @@
 #include "services/MemorySaveStorage.h"
 #include "services/UIService.h"
 #include "services/ViewPlanetService.h"
+#include "ui/AbilityView.h"
+#include "ui/PanelType.h"
 
 namespace {
 
@@ -137,6 +142,37 @@ void BM_WholeWorldFrameWithPlanetPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeWorldFrameWithPlanetPage)->Unit(benchmark::kMillisecond);
+
+// The same frame with the projects page and a project's window open: every node redrawn on
+// each change of the wallet the mining makes, the price rows, the links' drawing.
+void BM_WholeWorldFrameWithProjectsPage(benchmark::State& state) {
+    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
+    if (!canvas.Ready()) {
+        state.SkipWithError(canvas.Error().c_str());
+        return;
+    }
+    Platform platform;
+    Scene::Game game(Options(), platform.For(*canvas.Renderer()));
+    Bench::OpenEveryPlanet(game);
+    game.Services().UI().OnPanelButtonClicked(Views::PanelType::AbilityTree);
+    game.Frame(STEP);
+    Engine::GameObject* node =
+        game.Engine().GetScene().Find("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 1");
+    if (node == nullptr) {
+        state.SkipWithError("the projects page has no node of ability 1");
+        return;
+    }
+    game.Services().UI().ShowAbilityWindow(*node->GetComponent<Views::AbilityView>());
+    for (int i = 0; i < 60; ++i) {
+        game.Frame(STEP);
+    }
+    for (auto _ : state) {
+        platform.clock.Advance(STEP);
+        game.Frame(STEP);
+        canvas.Renderer()->Present();
+    }
+}
+BENCHMARK(BM_WholeWorldFrameWithProjectsPage)->Unit(benchmark::kMillisecond);
 
 Engine::SdlWindow::Options WindowOptions() {
     Engine::SdlWindow::Options options;
