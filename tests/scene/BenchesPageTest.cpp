@@ -76,8 +76,9 @@ protected:
     }
 
     // Relaunches on the fixture configuration with these workshop recipes and, researched,
-    // the ability that makes workshop recipes last 1.25 times as long.
-    void LaunchWithWorkshopRecipes(const nlohmann::json& recipes) {
+    // the ability that makes workshop recipes last 1.25 times as long; `debug` shows the
+    // developers' tools.
+    void LaunchWithWorkshopRecipes(const nlohmann::json& recipes, bool debug = true) {
         runner.reset();
         const std::filesystem::path config = folder.Path() / "config";
         std::filesystem::create_directories(config);
@@ -98,6 +99,7 @@ protected:
         std::ofstream(config / "AbilitiesTree.json") << tree.dump();
         Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
         options.configDir = config;
+        options.debug = debug;
         runner = std::make_unique<Runner::HeadlessRunner>(options, output);
     }
     // Four workshop recipes, the first lasting 7 seconds.
@@ -329,6 +331,45 @@ TEST_F(BenchesPage, LeavingTheWorkshopTabEndsOnlyTheStepThatWaitsForIt) {
         Click(PAGE + "Tabs/Workshop");
         EXPECT_EQ(Services().Tutorial().TutorialStep(), c.after);
         Click("UI/Main/Panel/Header/Close");
+    }
+}
+
+// Both tabs (a working, a stopped, an empty and an offered card) and the recipe window at a
+// phone's size; OH_BENCHES_SCREENSHOTS names a folder to keep them in.
+TEST_F(BenchesPage, ScreenshotsOfBothTabsAndTheWindow) {
+    LaunchWithWorkshopRecipes(FourRecipes(), false);
+    ResearchBenches();
+    Save().LastFirstBenchUnlockedRecepie = 2;
+    Services().Pocket().AddResource("Metals", 40.0f);
+    Services().Pocket().AddResource("Soft", 600.0f);
+    runner->Wait(4.5);
+    OpenPage();
+    Click(Card(1) + "/Recipes");
+    Click(Entry(1));
+    Click(Card(1) + "/Start Stop");
+    runner->Wait(4.0);
+    const auto shoot = [this](const std::string& name) {
+        runner->Frames(1);
+        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string()));
+        if (const char* keep = std::getenv("OH_BENCHES_SCREENSHOTS")) {
+            runner->Screenshot((std::filesystem::path(keep) / name).string());
+        }
+    };
+    EXPECT_TRUE(Workshop(0).IsStarted());
+    EXPECT_FALSE(Workshop(1).IsStarted());
+    EXPECT_EQ(TextOf(Card(2) + "/Percent"), "OFF");
+    EXPECT_TRUE(Shown(Card(3) + "/Offer"));
+    shoot("benches-workshop-720x1280.png");
+    Click(PAGE + "Tabs/Recycling");
+    shoot("benches-recycling-720x1280.png");
+    Click(PAGE + "Tabs/Workshop");
+    Click(Card(0) + "/Recipes");
+    shoot("recipes-window-720x1280.png");
+    for (int entry = 0; entry < 4; ++entry) {
+        const std::string icon =
+            Entry(entry) + (entry < 3 ? "/Unlocked/Strip/Slot 0/Icon" : "/Locked/Icon");
+        const auto* image = Find(icon)->GetComponent<Engine::UI::Image>();
+        EXPECT_TRUE(image->Enabled() && static_cast<bool>(image->GetSprite().texture)) << icon;
     }
 }
 
