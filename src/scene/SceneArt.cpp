@@ -13,7 +13,7 @@ SceneArt::SceneArt(Engine::IRenderer* renderer, Painter painter, Known known, Co
     : _renderer(renderer), _painter(std::move(painter)), _known(std::move(known)), _log(log) {}
 
 void SceneArt::CheckKnown(const std::string& name) {
-    if (_known && !_known(name) && _unknown.insert(name).second) {
+    if (_known && !_composed.contains(name) && !_known(name) && _unknown.insert(name).second) {
         _log.Warning("Art: no sprite is named \"{}\"; it draws nothing", name);
     }
 }
@@ -35,6 +35,10 @@ void SceneArt::Bind(Engine::SpriteRenderer& sprite, const std::string& name) {
         picture.texture = texture;
         target->SetSprite(picture);
     });
+}
+
+void SceneArt::Compose(const std::string& name, std::function<Engine::Image(const Painter&)> make) {
+    _composed[name] = std::move(make);
 }
 
 void SceneArt::WhenPainted(const std::string& name,
@@ -107,7 +111,10 @@ Engine::TextureHandle SceneArt::Texture(const std::string& name) {
         return found->second;
     }
     Engine::TextureHandle texture;
-    if (_renderer != nullptr && _painter) {
+    if (const auto composed = _composed.find(name);
+        _renderer != nullptr && composed != _composed.end()) {
+        texture = _renderer->CreateTexture(composed->second(_painter));
+    } else if (_renderer != nullptr && _painter) {
         if (const Engine::Image* image = _painter(name)) {
             texture = _renderer->CreateTexture(*image);
         }

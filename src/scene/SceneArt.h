@@ -44,6 +44,9 @@ public:
     void Bind(Engine::SpriteRenderer& sprite, const std::string& name);
     // Calls `use` with the texture of `name`, now once realised, else when Realise runs.
     void WhenPainted(const std::string& name, std::function<void(Engine::TextureHandle)> use);
+    // Makes `name` a picture of its own, drawn by `make` from the art's pictures (a bake of
+    // several into one) when it is first needed, then bound and painted like any other.
+    void Compose(const std::string& name, std::function<Engine::Image(const Painter&)> make);
     // A look that swaps in the picture `name` (the same look for the same name).
     std::shared_ptr<const Engine::Material> Material(const std::string& name);
 
@@ -66,6 +69,7 @@ private:
     std::set<std::string> _unknown;
     bool _realised = false;
     std::map<std::string, Engine::TextureHandle> _textures;
+    std::map<std::string, std::function<Engine::Image(const Painter&)>> _composed;
     std::map<std::string, std::shared_ptr<Engine::Material>> _materials;
     struct Pending {
         std::string name;

@@ -18,6 +18,7 @@
 #include "engine/Quaternion.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextLabel.h"
+#include "scene/NebulaBake.h"
 #include "scene/SceneArt.h"
 #include "settings/PlanetSettings.h"
 #include "views/BoosterController.h"
@@ -125,15 +126,19 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     Engine::GameObject& backdrop = world.root->CreateChild("Backdrop");
     backdrop.GetTransform().SetPosition({0.0f, BACKDROP_HEIGHT, 0.0f});
     Engine::Random& random = _engine.GetRandom();
+    std::vector<NebulaBake::Cloud> clouds;
     for (int i = 0; i < NEBULA_COUNT; ++i) {
-        const std::string name = "Nebula " + std::to_string(i);
-        const std::string sprite = Art::SpriteNames::Nebula(i % NEBULA_KINDS);
-        const float size = random.RangeInclusive(NEBULA_SIZE_MIN, NEBULA_SIZE_MAX);
-        Engine::GameObject& cloud = FlatSprite(backdrop, name.c_str(), sprite, size, NEBULA_ORDER);
-        cloud.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
-                                               random.RangeInclusive(-halfExtent, halfExtent)});
-        cloud.GetComponent<Engine::SpriteRenderer>()->SetAlpha(NEBULA_ALPHA);
+        NebulaBake::Cloud cloud;
+        cloud.sprite = Art::SpriteNames::Nebula(i % NEBULA_KINDS);
+        cloud.size = random.RangeInclusive(NEBULA_SIZE_MIN, NEBULA_SIZE_MAX);
+        cloud.x = random.RangeInclusive(-halfExtent, halfExtent);
+        cloud.z = random.RangeInclusive(-halfExtent, halfExtent);
+        clouds.push_back(std::move(cloud));
     }
+    _art.Compose(NEBULAE_PICTURE, [clouds, halfExtent](const SceneArt::Painter& painter) {
+        return NebulaBake::Bake(clouds, halfExtent, NEBULA_ALPHA, SKY, painter);
+    });
+    FlatSprite(backdrop, "Nebulae", NEBULAE_PICTURE, 2.0f * halfExtent, NEBULA_ORDER);
     for (int i = 0; i < STAR_COUNT; ++i) {
         const std::string name = "Star " + std::to_string(i);
         const std::string sprite = Art::SpriteNames::Star(random.Index(6));

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "engine/Image.h"
 #include "engine/Vector3.h"
 
 namespace Core {
@@ -58,7 +59,9 @@ public:
     static constexpr float NEBULA_SIZE_MAX = 90.0f;
     static constexpr float NEBULA_ALPHA = 0.55f;
     static constexpr int NEBULA_KINDS = 2;
-    static constexpr float MAIN_SHIP_SIZE = 13.0f;  // hull sprite, square
+    static constexpr const char* NEBULAE_PICTURE = "backdrop_nebulae";  // the clouds, baked
+    static constexpr Engine::Rgba SKY{0, 0, 0, 255};  // the world's clear colour, under them
+    static constexpr float MAIN_SHIP_SIZE = 13.0f;    // hull sprite, square
     static constexpr float MAIN_SHIP_TAP_RADIUS = 5.0f;
     static constexpr float ARRIVAL_GLOW_SIZE = 18.0f;  // the warp flash the ship arrives in
     static constexpr float PLANET_SIZE = 10.0f;  // planet sprite, square; the disc is 64 % of it

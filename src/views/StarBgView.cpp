@@ -1,6 +1,10 @@
 // StarBgView: a star's random look, its late fade-in and its twinkle loop.
 #include "views/StarBgView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Easing.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -29,17 +33,46 @@ void StarBgView::Awake() {
 }
 
 void StarBgView::Update() {
-    if (_started) {
-        return;
-    }
     const float now = Context().Time().Time();
-    const float done = (now - (_startTweenTime - _startTweenDelta)) / _startTweenDelta;
-    if (done <= 1.0f) {
-        _spriteRenderer->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
+    if (!_started) {
+        const float done = (now - (_startTweenTime - _startTweenDelta)) / _startTweenDelta;
+        if (done <= 1.0f) {
+            _spriteRenderer->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
+            return;
+        }
+        _spriteRenderer->SetColor(Engine::Color::White());
+        StartTween();
+    }
+    if (_spriteRenderer == nullptr) {
         return;
     }
-    _spriteRenderer->SetColor(Engine::Color::White());
-    StartTween();
+    const float t = TwinkleTime();
+    float dim = 0.0f;
+    if (t >= _wait + _change + _wait) {
+        dim =
+            1.0f - Engine::Easing::Evaluate(Engine::Easing::DEFAULT,
+                                            std::min(1.0f, (t - 2.0f * _wait - _change) / _change));
+    } else if (t >= _wait + _change) {
+        dim = 1.0f;
+    } else if (t >= _wait) {
+        dim = Engine::Easing::Evaluate(Engine::Easing::DEFAULT, (t - _wait) / _change);
+    }
+    if (dim == _dim) {
+        return;  // resting: nothing to set
+    }
+    _dim = dim;
+    const Engine::Color white = Engine::Color::White();
+    _spriteRenderer->SetColor(Engine::Color(
+        white.r + (_fadeColor.r - white.r) * dim, white.g + (_fadeColor.g - white.g) * dim,
+        white.b + (_fadeColor.b - white.b) * dim, white.a + (_fadeColor.a - white.a) * dim));
+    _transform->SetLocalScale(_startScale + (_fadeScale - _startScale) * dim);
+}
+
+float StarBgView::TwinkleTime() const {
+    if (!_started || TwinkleLoop() <= 0.0f) {
+        return 0.0f;
+    }
+    return std::fmod(Context().Time().Time() - _loopStart, TwinkleLoop());
 }
 
 void StarBgView::StartTween() {
@@ -50,16 +83,10 @@ void StarBgView::StartTween() {
     Engine::Random& random = Context().GetRandom();
     _wait = random.RangeInclusive(TWINKLE_WAIT_MIN, TWINKLE_WAIT_MAX);
     _change = random.RangeInclusive(TWINKLE_CHANGE_MIN, TWINKLE_CHANGE_MAX);
-    Engine::TweenManager& tweens = Context().Tweens();
-    _tween.Kill();
-    _tween = tweens.CreateSequence().SetAutoKill(false);
-    const float fadeOutAt = _wait;
-    const float fadeInAt = 2.0f * _wait + _change;
-    _tween.Insert(fadeOutAt, tweens.ColorTo(*_spriteRenderer, _fadeColor, _change))
-        .Insert(fadeOutAt, tweens.Scale(*_transform, _fadeScale, _change))
-        .Insert(fadeInAt, tweens.ColorTo(*_spriteRenderer, Engine::Color::White(), _change))
-        .Insert(fadeInAt, tweens.Scale(*_transform, _startScale, _change))
-        .OnComplete([this] { _tween.Restart(); });
+    _loopStart = Context().Time().Time();
+    _dim = 0.0f;
+    _spriteRenderer->SetColor(Engine::Color::White());
+    _transform->SetLocalScale(_startScale);
 }
 
 }  // namespace Views

@@ -109,3 +109,40 @@ TEST(SdlLoop, FeedsPushedEventsToTheFrameAndStopsAtQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SdlLoop, DropsToTheIdleRateOnlyAfterTheGameIsLeftAlone) {
+    struct Case {
+        double secondsWithoutInput;
+        int fps;
+    };
+    for (const Case& c :
+         {Case{0.0, Engine::SdlLoop::TARGET_FPS},
+          Case{Engine::SdlLoop::IDLE_AFTER_SECONDS - 0.01, Engine::SdlLoop::TARGET_FPS},
+          Case{Engine::SdlLoop::IDLE_AFTER_SECONDS, Engine::SdlLoop::IDLE_FPS},
+          Case{3600.0, Engine::SdlLoop::IDLE_FPS}}) {
+        EXPECT_DOUBLE_EQ(Engine::SdlLoop::FrameBudget(c.secondsWithoutInput), 1.0 / c.fps)
+            << c.secondsWithoutInput << " s alone";
+    }
+}
+
+TEST(SdlLoop, KeepsToTheFrameRateByTheClockEvenWhenTheDisplayClaimsVsync) {
+    Engine::SdlWindow::Options options = Portrait();
+    options.vsync = true;  // the dummy driver presents at once whatever it is asked
+    Engine::SdlWindow window(options);
+    ASSERT_TRUE(window.Ready()) << window.Error();
+    Game game;
+    Engine::SdlLoop loop(window, game);
+    constexpr int FRAMES = 12;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < FRAMES; ++i) {
+        ASSERT_TRUE(loop.Step());
+    }
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    // Never faster than the target (a slow host may take longer; that is not checked).
+    EXPECT_GE(seconds, (FRAMES - 1) * Engine::SdlLoop::FrameBudget(0.0) * 0.9);
+}
+
+}  // namespace

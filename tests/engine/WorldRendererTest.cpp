@@ -172,3 +172,36 @@ TEST_F(WorldPicture, HiddenAndTransparentThingsAreNotDrawnAndTextIsCachedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite ten times the frame is cut down to the frame with its picture still in place, an
+// opaque picture tinted see-through still blends, and what lies wholly off the frame is not sent.
+TEST_F(WorldPicture, HugeQuadsAreCutToTheFrameAndOffFrameOnesAreSkipped) {
+    auto& huge =
+        AddSprite("Huge", {0, 0, 0}, upright, Color::White(), Quaternion::Euler(FLAT, 0, 0), 0);
+    huge.GetTransform().SetLocalScale({40.0f, 40.0f, 1.0f});  // 240 units: ten frames across
+    AddSprite("Far away", {200, 0, 0}, white, Color::White(), Quaternion::Euler(FLAT, 0, 0), 1);
+    auto& veil =
+        AddSprite("Veil", {0, 0, 0}, white, {1, 1, 1, 0.5f}, Quaternion::Euler(FLAT, 0, 0), 2);
+    veil.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});  // 3 units about the centre
+    context.Frame(1.0f / 60.0f);
+    EXPECT_EQ(world->LastDrawCount(), 2);
+    const Engine::Image frame = renderer->ReadPixels();
+    // Each of the picture's texels is 300 pixels tall here: filtered, yellow turns to magenta
+    // between the two middle texels' centres, 150 pixels either side of the frame's centre.
+    const auto picture = [](int y) {
+        const float magenta = static_cast<float>(y + 30) / 300.0f;
+        return Rgba{255, static_cast<std::uint8_t>(255.0f * (1.0f - magenta)),
+                    static_cast<std::uint8_t>(255.0f * magenta), 255};
+    };
+    ExpectNear(frame.At(120, 40), picture(40), 3, "mostly yellow above the centre");
+    ExpectNear(frame.At(120, 200), picture(200), 3, "mostly magenta below it");
+    const Rgba under = picture(121);
+    ExpectNear(frame.At(120, 121),
+               {255, static_cast<std::uint8_t>((255 + under.g) / 2),
+                static_cast<std::uint8_t>((255 + under.b) / 2), 255},
+               3, "half-clear white over the picture");
+}
+
+}  // namespace

@@ -55,7 +55,7 @@ TEST_F(StarBgViewTest, HalfTwinkleAtOnceAndTheOthersFadeInLinearlyFirst) {
             EXPECT_LE(stars[i]->StartTweenDelta(), StarBgView::LATE_FADE_IN_MAX);
         } else {
             EXPECT_EQ(sprites[i]->GetColor(), Color::White());
-            EXPECT_TRUE(stars[i]->Twinkle().IsAlive());
+            EXPECT_GT(stars[i]->TwinkleLoop(), 0.0f);
         }
     }
     EXPECT_GT(late, 70);
@@ -80,7 +80,7 @@ TEST_F(StarBgViewTest, HalfTwinkleAtOnceAndTheOthersFadeInLinearlyFirst) {
             } else {  // the first frame past the fade-in: opaque and twinkling
                 EXPECT_TRUE(stars[i]->Started());
                 EXPECT_EQ(sprites[i]->GetColor(), Color::White());
-                EXPECT_TRUE(stars[i]->Twinkle().IsAlive());
+                EXPECT_GT(stars[i]->TwinkleLoop(), 0.0f);
             }
         }
     }
@@ -119,7 +119,7 @@ TEST_F(StarBgViewTest, ATwinkleDimsToTheDrawnAlphaAndAFifthOfTheSizeAndComesBack
         EXPECT_NEAR(lowestAlpha[i], star.FadeColor().a, 1e-6f);  // reached, never passed
         EXPECT_NEAR(lowestX[i], full.x * StarBgView::FADE_SCALE, 1e-6f);
         EXPECT_TRUE(backToFull[i]);
-        EXPECT_FLOAT_EQ(star.Twinkle().Duration(),
+        EXPECT_FLOAT_EQ(star.TwinkleLoop(),
                         2.0f * star.TwinkleWait() + 2.0f * star.TwinkleChange());
         EXPECT_GE(star.TwinkleWait(), StarBgView::TWINKLE_WAIT_MIN);
         EXPECT_LE(star.TwinkleWait(), StarBgView::TWINKLE_WAIT_MAX);
@@ -138,7 +138,7 @@ TEST_F(StarBgViewTest, TheLoopRestsFadesRestsAndReturnsOnItsOwnTimings) {
     context.Frame(STEP);  // the sequence starts on the frame after it was made
     for (int frame = 0; frame < static_cast<int>(2.5f * loop * 60.0f); ++frame) {
         context.Frame(STEP);
-        const float t = std::fmod(star.Twinkle().Elapsed(), loop);
+        const float t = star.TwinkleTime();
         const float x = star.GetTransform().LocalScale().x;
         SCOPED_TRACE(testing::Message() << "loop time " << t);
         if (t < wait) {

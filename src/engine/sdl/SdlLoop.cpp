@@ -40,16 +40,34 @@ bool SdlLoop::Step() {
     _window.Renderer()->Present();  // the frame's draw hooks have drawn into the back buffer
 #ifndef __EMSCRIPTEN__
     // A browser paces frames itself and must never be made to wait.
-    if (!_window.Vsync()) {
-        const double spent =
-            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-        const double budget = 1.0 / TARGET_FPS;
-        if (spent < budget) {
-            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-        }
+    if (_lastInput == 0) {
+        _lastInput = now;
     }
+    Wait(now, FrameBudget(static_cast<double>(now - _lastInput) / static_cast<double>(frequency)));
 #endif
     return true;
+}
+
+double SdlLoop::FrameBudget(double secondsWithoutInput) {
+    return secondsWithoutInput >= IDLE_AFTER_SECONDS ? 1.0 / IDLE_FPS : 1.0 / TARGET_FPS;
+}
+
+void SdlLoop::Wait(std::uint64_t frameStart, double budget) const {
+    constexpr Uint32 SLICE_MS = 4;  // how late an event may find us asleep
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (spent >= budget) {
+            return;
+        }
+        // An event (a touch, a key, the window changing) ends the wait: the next frame runs now.
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            return;
+        }
+        SDL_Delay(std::min(SLICE_MS, static_cast<Uint32>((budget - spent) * 1000.0) + 1));
+    }
 }
 
 void SdlLoop::Run() {
@@ -66,6 +84,7 @@ void SdlLoop::PumpEvents() {
                          renderer->OutputHeight());
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        _lastInput = SDL_GetPerformanceCounter();
         if (const auto pointer = _translator.Pointer(event)) {
             _application.FrameInput().Feed(*pointer);
         }

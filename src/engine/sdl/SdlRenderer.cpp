@@ -7,6 +7,20 @@
 
 namespace Engine {
 
+namespace {
+
+bool Opaque(const Image& image) {
+    const std::vector<std::uint8_t>& pixels = image.Pixels();
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -32,7 +46,7 @@ TextureHandle SdlRenderer::CreateTexture(const Image& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
-    const Slot slot{texture, image.Width(), image.Height()};
+    const Slot slot{texture, image.Width(), image.Height(), Opaque(image)};
     if (!_free.empty()) {
         const std::uint32_t id = _free.back();
         _free.pop_back();
@@ -48,6 +62,7 @@ bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
     if (slot == nullptr || slot->width != image.Width() || slot->height != image.Height()) {
         return false;
     }
+    _slots[texture.id - 1].opaque = Opaque(image);
     return SDL_UpdateTexture(slot->texture, nullptr, image.Pixels().data(), image.Width() * 4) == 0;
 }
 
@@ -126,12 +141,19 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
     }
     const Slot* slot = Find(texture);
     _scratch.resize(static_cast<std::size_t>(vertexCount));
+    bool opaque = slot != nullptr && slot->opaque;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
+        opaque = opaque && v.color.a == 255;
         SDL_Vertex& out = _scratch[static_cast<std::size_t>(i)];
         out.position = {v.position.x, v.position.y};
         out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord = {v.uv.x, v.uv.y};
+    }
+    if (slot != nullptr) {
+        // Blending an opaque picture changes nothing but costs the software renderer about
+        // half its fill time.
+        SDL_SetTextureBlendMode(slot->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(_renderer, slot != nullptr ? slot->texture : nullptr, _scratch.data(),
                        vertexCount, indices, indexCount);

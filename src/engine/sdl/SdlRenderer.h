@@ -47,6 +47,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel's alpha is 255: drawn unblended when the vertices are
     };
 
     const Slot* Find(TextureHandle texture) const;
