@@ -12,7 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "OpenWorld.h"
 #include "core/ILogSink.h"
@@ -97,7 +99,10 @@ void BM_EmptyFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrameDrawn)->Unit(benchmark::kMillisecond);
 
-void BM_WholeWorldFrame(benchmark::State& state) {
+// The real game with every planet open, `open` run on it (an empty string, or why it could
+// not), 60 frames to paint the art, rasterise every label and set the ships under way, then
+// timed frames: update and render offscreen.
+void RunWholeWorld(benchmark::State& state, const std::function<std::string(Scene::Game&)>& open) {
     Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
     if (!canvas.Ready()) {
         state.SkipWithError(canvas.Error().c_str());
@@ -106,7 +111,11 @@ void BM_WholeWorldFrame(benchmark::State& state) {
     Platform platform;
     Scene::Game game(Options(), platform.For(*canvas.Renderer()));
     Bench::OpenEveryPlanet(game);
-    for (int i = 0; i < 60; ++i) {  // the art painted, every label rasterised, ships under way
+    if (const std::string error = open(game); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 60; ++i) {
         game.Frame(STEP);
     }
     for (auto _ : state) {
@@ -117,60 +126,37 @@ void BM_WholeWorldFrame(benchmark::State& state) {
     state.counters["planets"] =
         static_cast<double>(game.Services().Saves().GlobalSave()->Planets.size());
 }
+
+void BM_WholeWorldFrame(benchmark::State& state) {
+    RunWholeWorld(state, [](Scene::Game&) { return std::string(); });
+}
 BENCHMARK(BM_WholeWorldFrame)->Unit(benchmark::kMillisecond);
 
 // The same frame with the planet page open over the world: its live rows, the prices'
 // colours, the panel's layout and drawing.
 void BM_WholeWorldFrameWithPlanetPage(benchmark::State& state) {
-    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
-    if (!canvas.Ready()) {
-        state.SkipWithError(canvas.Error().c_str());
-        return;
-    }
-    Platform platform;
-    Scene::Game game(Options(), platform.For(*canvas.Renderer()));
-    Bench::OpenEveryPlanet(game);
-    auto& planets = game.Services().Start().Planets();
-    game.Services().UI().ShowPlanetPanel(*planets.begin()->second);
-    for (int i = 0; i < 60; ++i) {
-        game.Frame(STEP);
-    }
-    for (auto _ : state) {
-        platform.clock.Advance(STEP);
-        game.Frame(STEP);
-        canvas.Renderer()->Present();
-    }
+    RunWholeWorld(state, [](Scene::Game& game) {
+        auto& planets = game.Services().Start().Planets();
+        game.Services().UI().ShowPlanetPanel(*planets.begin()->second);
+        return std::string();
+    });
 }
 BENCHMARK(BM_WholeWorldFrameWithPlanetPage)->Unit(benchmark::kMillisecond);
 
 // The same frame with the projects page and a project's window open: every node redrawn on
 // each change of the wallet the mining makes, the price rows, the links' drawing.
 void BM_WholeWorldFrameWithProjectsPage(benchmark::State& state) {
-    Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
-    if (!canvas.Ready()) {
-        state.SkipWithError(canvas.Error().c_str());
-        return;
-    }
-    Platform platform;
-    Scene::Game game(Options(), platform.For(*canvas.Renderer()));
-    Bench::OpenEveryPlanet(game);
-    game.Services().UI().OnPanelButtonClicked(Views::PanelType::AbilityTree);
-    game.Frame(STEP);
-    Engine::GameObject* node =
-        game.Engine().GetScene().Find("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 1");
-    if (node == nullptr) {
-        state.SkipWithError("the projects page has no node of ability 1");
-        return;
-    }
-    game.Services().UI().ShowAbilityWindow(*node->GetComponent<Views::AbilityView>());
-    for (int i = 0; i < 60; ++i) {
+    RunWholeWorld(state, [](Scene::Game& game) {
+        game.Services().UI().OnPanelButtonClicked(Views::PanelType::AbilityTree);
         game.Frame(STEP);
-    }
-    for (auto _ : state) {
-        platform.clock.Advance(STEP);
-        game.Frame(STEP);
-        canvas.Renderer()->Present();
-    }
+        Engine::GameObject* node = game.Engine().GetScene().Find(
+            "UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 1");
+        if (node == nullptr) {
+            return std::string("the projects page has no node of ability 1");
+        }
+        game.Services().UI().ShowAbilityWindow(*node->GetComponent<Views::AbilityView>());
+        return std::string();
+    });
 }
 BENCHMARK(BM_WholeWorldFrameWithProjectsPage)->Unit(benchmark::kMillisecond);
 
