@@ -2,7 +2,9 @@
 #include "scene/AbilityTreeLayout.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
+#include <utility>
 
 #include "settings/AbilitiesTree.h"
 
@@ -73,27 +75,77 @@ AbilityTreeLayout::AbilityTreeLayout(const Settings::AbilitiesTree& tree) {
             }
         }
     }
-    for (std::int32_t root : roots) {
-        PlaceColumns(root, children);
+    Contour joint;
+    const std::vector<float> offsets = PackSiblings(roots, children, joint);
+    float least = 0.0f;
+    float most = 0.0f;
+    for (const auto& [level, extent] : joint) {
+        least = std::min(least, extent.first);
+        most = std::max(most, extent.second);
     }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        PlaceFrom(roots[i], offsets[i] - least, children);
+    }
+    _columns = roots.empty() ? 0.0f : most - least + 1.0f;
 }
 
-float AbilityTreeLayout::PlaceColumns(
-    std::int32_t id, const std::map<std::int32_t, std::vector<std::int32_t>>& children) {
-    const auto mine = children.find(id);
-    float column = 0.0f;
-    if (mine == children.end() || mine->second.empty()) {
-        column = static_cast<float>(_columns++);
-    } else {
-        const float first = PlaceColumns(mine->second.front(), children);
-        float last = first;
-        for (std::size_t i = 1; i < mine->second.size(); ++i) {
-            last = PlaceColumns(mine->second[i], children);
+std::vector<float> AbilityTreeLayout::PackSiblings(const std::vector<std::int32_t>& ids,
+                                                   const Children& children, Contour& joint) {
+    std::vector<float> offsets;
+    for (std::int32_t id : ids) {
+        const Contour contour = Subtree(id, children);
+        float shift = 0.0f;
+        if (!offsets.empty()) {
+            shift = -std::numeric_limits<float>::infinity();
+            for (const auto& [level, extent] : contour) {
+                const auto beside = joint.find(level);
+                if (beside != joint.end()) {
+                    shift = std::max(shift, beside->second.second - extent.first + 1.0f);
+                }
+            }
+            if (shift == -std::numeric_limits<float>::infinity()) {
+                shift = offsets.back() + 1.0f;  // shares no level: straight after
+            }
         }
-        column = (first + last) / 2.0f;
+        offsets.push_back(shift);
+        for (const auto& [level, extent] : contour) {
+            const std::pair<float, float> moved{extent.first + shift, extent.second + shift};
+            const auto [at, added] = joint.emplace(level, moved);
+            if (!added) {
+                at->second.first = std::min(at->second.first, moved.first);
+                at->second.second = std::max(at->second.second, moved.second);
+            }
+        }
     }
+    return offsets;
+}
+
+AbilityTreeLayout::Contour AbilityTreeLayout::Subtree(std::int32_t id, const Children& children) {
+    Contour contour{{_places[id].level, {0.0f, 0.0f}}};
+    const auto mine = children.find(id);
+    if (mine == children.end() || mine->second.empty()) {
+        return contour;
+    }
+    Contour below;
+    const std::vector<float> offsets = PackSiblings(mine->second, children, below);
+    const float centre = (offsets.front() + offsets.back()) / 2.0f;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        _offsets[mine->second[i]] = offsets[i] - centre;
+    }
+    for (const auto& [level, extent] : below) {
+        contour[level] = {extent.first - centre, extent.second - centre};
+    }
+    return contour;
+}
+
+void AbilityTreeLayout::PlaceFrom(std::int32_t id, float column, const Children& children) {
     _places[id].column = column;
-    return column;
+    const auto mine = children.find(id);
+    if (mine != children.end()) {
+        for (std::int32_t child : mine->second) {
+            PlaceFrom(child, column + _offsets[child], children);
+        }
+    }
 }
 
 }  // namespace Scene

@@ -55,7 +55,7 @@ ProjectsPageBuilder::Page ProjectsPageBuilder::Build(Engine::GameObject& content
     Engine::GameObject& holder = scroll.Content()->GetGameObject();
 
     // Columns narrow to fit a wide tree; a narrow one stands in the middle.
-    const float columns = static_cast<float>(std::max<std::size_t>(layout.Columns(), 1));
+    const float columns = std::max(layout.Columns(), 1.0f);
     const float columnWidth = std::min(COLUMN_WIDTH, (PAGE_WIDTH - 2.0f * MARGIN) / columns);
     const float left = (PAGE_WIDTH - columns * columnWidth) / 2.0f;
     Links(holder, layout, columnWidth, left);

@@ -31,12 +31,12 @@ class ProjectsPageBuilder {
 public:
     // Canvas units, on the page of 1080 × 1100.
     static constexpr float MARGIN = 24.0f;
-    static constexpr float COLUMN_WIDTH = 160.0f;  // at most; narrower when the tree is wider
-    static constexpr float COLUMN_GAP = 12.0f;     // between neighbouring nodes
+    static constexpr float COLUMN_WIDTH = 200.0f;  // at most; narrower when the tree is wider
+    static constexpr float COLUMN_GAP = 16.0f;     // between neighbouring nodes
     // A node: the icon over a two-line name.
-    static constexpr Engine::Vector2 NODE_SIZE{148.0f, 184.0f};
-    static constexpr float NODE_ICON_SIZE = 104.0f;
-    static constexpr float NODE_NAME_SIZE = 26.0f;
+    static constexpr Engine::Vector2 NODE_SIZE{184.0f, 192.0f};
+    static constexpr float NODE_ICON_SIZE = 108.0f;
+    static constexpr float NODE_NAME_SIZE = 30.0f;
     static constexpr float NODE_NAME_HEIGHT = 66.0f;
     static constexpr float LEVEL_GAP = 64.0f;  // room for the links between two levels
     static constexpr float LINK_WIDTH = 6.0f;

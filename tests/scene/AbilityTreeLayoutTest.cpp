@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,14 +30,19 @@ Settings::AbilitiesTree Tree(const std::vector<std::pair<int, std::vector<int32_
     return tree;
 }
 
-// No two nodes share a place, and every node sits below each ability that opens it (a loop's
-// links are the one exception: they cannot all point down).
+// Nodes on one level stand at least a column apart, all within the width, and every node sits
+// below each ability that opens it (a loop's links are the one exception: they cannot all
+// point down).
 void ExpectDrawable(const AbilityTreeLayout& layout, bool loops) {
-    std::set<std::pair<std::size_t, float>> taken;
     for (const auto& [id, place] : layout.Places()) {
-        EXPECT_TRUE(taken.insert({place.level, place.column}).second) << "ability " << id;
         EXPECT_LT(place.level, layout.Levels());
-        EXPECT_LT(place.column, static_cast<float>(layout.Columns()));
+        EXPECT_GE(place.column, 0.0f) << "ability " << id;
+        EXPECT_LE(place.column + 1.0f, layout.Columns()) << "ability " << id;
+        for (const auto& [other, beside] : layout.Places()) {
+            if (other != id && beside.level == place.level) {
+                EXPECT_GE(std::abs(beside.column - place.column), 1.0f) << id << " and " << other;
+            }
+        }
     }
     if (!loops) {
         for (const AbilityTreeLayout::Link& link : layout.Links()) {
@@ -52,7 +57,7 @@ TEST(AbilityTreeLayout, LevelsAndColumnsComeFromTheLinks) {
         const char* name;
         std::vector<std::pair<int, std::vector<int32_t>>> links;
         std::map<int32_t, std::pair<std::size_t, float>> places;  // level, column
-        std::size_t columns;
+        float columns;
         bool loops;
     };
     const Case cases[] = {
@@ -60,6 +65,11 @@ TEST(AbilityTreeLayout, LevelsAndColumnsComeFromTheLinks) {
          {{1, {2, 3}}, {2, {4}}, {3, {}}, {4, {}}},
          {{1, {0, 0.5f}}, {2, {1, 0.0f}}, {3, {1, 1.0f}}, {4, {2, 0.0f}}},
          2,
+         false},
+        {"a leaf stands just beside a wider sibling, over whose children it may hang",
+         {{1, {2, 5}}, {2, {3, 4}}, {3, {}}, {4, {}}, {5, {}}},
+         {{1, {0, 1.0f}}, {2, {1, 0.5f}}, {5, {1, 1.5f}}, {3, {2, 0.0f}}, {4, {2, 1.0f}}},
+         2.5f,
          false},
         {"a node opened from two levels sits below the lower",
          {{1, {2, 3}}, {2, {3}}, {3, {}}},
@@ -79,7 +89,7 @@ TEST(AbilityTreeLayout, LevelsAndColumnsComeFromTheLinks) {
         const Settings::AbilitiesTree tree = Tree(c.links);
         const AbilityTreeLayout layout(tree);
         EXPECT_EQ(layout.Places().size(), c.links.size());
-        EXPECT_EQ(layout.Columns(), c.columns);
+        EXPECT_FLOAT_EQ(layout.Columns(), c.columns);
         for (const auto& [id, place] : c.places) {
             EXPECT_EQ(layout.Places().at(id).level, place.first) << "ability " << id;
             EXPECT_FLOAT_EQ(layout.Places().at(id).column, place.second) << "ability " << id;
