@@ -90,6 +90,36 @@ void Halo(Canvas& c) {
     }
 }
 
+void BoostAura(Canvas& c) {
+    // Sized like the halo, just outside a planet disc of the same sprite size, in the hotspot's
+    // gold: a warm glow, a bright ring and eight bolts pointing out, so its turning shows.
+    const float r = 41.0f;
+    c.FillSoft(Shape::Circle(50, 50, r + 6.0f), 1.0f,
+               Paint::Radial(50, 50, r + 6.0f,
+                             Paint::Stops{{0.0f, Colour::Hex(0xffa020, 0.0f)},
+                                          {0.7f, Colour::Hex(0xffa020, 0.10f)},
+                                          {0.9f, Colour::Hex(0xffc040, 0.45f)},
+                                          {1.0f, Colour::Hex(0xff8020, 0.0f)}}),
+               Blend::Add);
+    c.Glow(Shape::Ring(50, 50, r, 1.6f), 5.0f, Colour::Hex(0xffb030, 0.6f));
+    c.Fill(Shape::Ring(50, 50, r, 1.2f), Paint(Colour::Hex(0xfff0b0, 0.9f)));
+    const Colour ink = Colour::Hex(0x6a2008, 0.85f);
+    for (int i = 0; i < 8; ++i) {
+        const float a = ArtMath::Degrees(45.0f * static_cast<float>(i) + 22.5f);
+        const Shape bolt = Shape::Polygon({{50 + 1.5f, 50 - r - 1.0f},
+                                           {50 - 3.0f, 50 - r - 6.0f},
+                                           {50 + 0.2f, 50 - r - 6.0f},
+                                           {50 - 1.5f, 50 - r - 10.5f},
+                                           {50 + 3.2f, 50 - r - 4.5f},
+                                           {50 + 0.2f, 50 - r - 4.5f}})
+                               .Turned(a, 50, 50);
+        c.Fill(bolt.Grown(0.9f), Paint(ink));
+        c.Fill(bolt, Paint::Radial(50, 50, r + 11.0f,
+                                   Paint::Stops{{0.8f, Colour::Hex(0xfff6c8)},
+                                                {1.0f, Colour::Hex(0xffb030)}}));
+    }
+}
+
 void Hotspot(Canvas& c) {
     c.Glow(Shape::Circle(50, 50, 24), 22, Colour::Hex(0xffa020, 0.45f));
     // Orbit rings round the beacon.
@@ -244,6 +274,7 @@ std::vector<SpriteRecipe> EffectArt::Recipes() {
     r.push_back(SpriteRecipe::Painted(SpriteNames::OPEN_RING, OpenRing, 256, 256, 100.0f));
     r.push_back(SpriteRecipe::Painted(SpriteNames::OPEN_SPARKLE, OpenSparkle, 64, 64, 100.0f));
     r.push_back(SpriteRecipe::Painted(SpriteNames::HALO, Halo, 256, 256, 100.0f));
+    r.push_back(SpriteRecipe::Painted(SpriteNames::BOOST_AURA, BoostAura, 256, 256, 100.0f));
     r.push_back(SpriteRecipe::Painted(SpriteNames::BOOST_HOTSPOT, Hotspot, 160, 160, 100.0f));
     r.push_back(SpriteRecipe::Painted(SpriteNames::COMET, Comet, 256, 128, 200.0f));
     for (int i = 0; i < ASTEROID_KINDS; ++i) {

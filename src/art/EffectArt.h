@@ -1,6 +1,7 @@
 // The world's effects and small props: the planet opening effect (a flash, a shock ring and a
 // sparkle, layered and animated by the view within 2.7 s), the affordable-planet halo, the
-// boost hotspot, the comet, the asteroids, the shot and the explosion frames.
+// boosted planet's aura, the boost hotspot, the comet, the asteroids, the shot and the explosion
+// frames.
 #pragma once
 
 #include <vector>

@@ -18,6 +18,7 @@ public:
     static constexpr const char* OPEN_RING = "fx_open_ring";
     static constexpr const char* OPEN_SPARKLE = "fx_open_sparkle";
     static constexpr const char* HALO = "halo_ring";  // the ring of a planet the player can buy
+    static constexpr const char* BOOST_AURA = "fx_boost_aura";  // round the boosted planet
     static constexpr const char* BOOST_HOTSPOT = "hotspot_boost";
     static constexpr const char* COMET = "comet";
     static constexpr const char* SHOT = "fx_shot";

@@ -69,7 +69,9 @@ InterfaceBuilder::Interface InterfaceBuilder::Build(Engine::GameObject& canvas) 
     BuildBar(ui);
     ui.choosePlanet = &Holder(canvas, "Choose Planet");
     ui.choosePlanet->SetActive(false);
-    auto& choosePlanet = ui.choosePlanet->AddComponent<Views::ChoosePlanetBoost>();
+    Views::ChoosePlanetBoost& choosePlanet =
+        BoostsPageBuilder(_kit).BuildChoosePlanet(*ui.choosePlanet, ui.boostsPage);
+    BoostsPageBuilder(_kit).BuildTimers(*ui.boostTimers);
     Engine::UI::RectTransform& windows = _kit.Widgets().Element(canvas, "Windows", {});
     windows.Stretch();  // the backdrops dim the whole screen
     ui.windows = &windows.GetGameObject();
@@ -126,9 +128,10 @@ Views::DataPanelView& InterfaceBuilder::BuildPanel(Interface& ui) const {
 
     ui.planetPage = PlanetPageBuilder(_kit).Build(*parts.content);
     ui.resourcesPage = ResourcesPageBuilder(_kit).Build(*parts.content);
+    ui.boostsPage = BoostsPageBuilder(_kit).Build(*parts.content);
     Engine::GameObject* pages[] = {ui.planetPage.root, ui.resourcesPage.root,
                                    ProjectsPageBuilder(_kit).Build(*parts.content).root,
-                                   &BoostsPageBuilder(_kit).Build(*parts.content),
+                                   ui.boostsPage.root,
                                    &BenchesPageBuilder(_kit).Build(*parts.content)};
     for (Views::PanelType type : Views::ALL_PANELS) {
         parts.rawPanels.push_back({type, pages[static_cast<int>(type)]});

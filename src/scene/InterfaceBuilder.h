@@ -18,6 +18,7 @@
 
 #include <array>
 
+#include "scene/BoostsPageBuilder.h"
 #include "scene/PlanetPageBuilder.h"
 #include "scene/ResourcesPageBuilder.h"
 #include "ui/MainViewsContainer.h"
@@ -51,6 +52,7 @@ public:
         Views::DataPanelView* dataPanel = nullptr;
         PlanetPageBuilder::Page planetPage;
         ResourcesPageBuilder::Page resourcesPage;
+        BoostsPageBuilder::Page boostsPage;
         std::array<Views::MainPanelButton*, 5> barButtons{};  // in PanelType order
         Engine::GameObject* windows = nullptr;
         // The holders later parts of the interface are built into.

@@ -25,6 +25,7 @@
 #include "views/ColliderButton.h"
 #include "views/MainShipView.h"
 #include "views/PlanetAvailableEffect.h"
+#include "views/PlanetBoostEffect.h"
 #include "views/PlanetOpenEffect.h"
 #include "views/PlanetView.h"
 #include "views/ScrollWorldComponent.h"
@@ -212,6 +213,11 @@ void WorldBuilder::BuildPlanet(World& world, Engine::GameObject& planets,
         FlatSprite(body, "Halo", Art::SpriteNames::HALO, HALO_SIZE, HALO_ORDER);
     halo.GetTransform().SetLocalScale(Engine::Vector3::One() * HALO_REST_SCALE);
     auto& availableEffect = halo.AddComponent<Views::PlanetAvailableEffect>(HALO_START, HALO_END);
+    Engine::GameObject& aura =
+        FlatSprite(body, "Boost", Art::SpriteNames::BOOST_AURA, HALO_SIZE, HALO_ORDER);
+    auto& auraRenderer = *aura.GetComponent<Engine::SpriteRenderer>();
+    auraRenderer.SetEnabled(false);
+    aura.AddComponent<Views::PlanetBoostEffect>(settings.Id, auraRenderer).Init(_services.Boosts());
 
     Engine::GameObject& price = body.CreateChild("Price");
     price.GetTransform().SetLocalPosition({0.0f, 0.0f, -PRICE_OFFSET});

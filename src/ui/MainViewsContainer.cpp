@@ -117,4 +117,8 @@ bool MainViewsContainer::InChoosePlanetMode() const {
     return _parts.choosePlanet->InChoosePlanetMode();
 }
 
+void MainViewsContainer::ChoosePlanet(int planetId) {
+    _parts.choosePlanet->ChoosePlanet(planetId);
+}
+
 }  // namespace Views

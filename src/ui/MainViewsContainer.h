@@ -65,6 +65,7 @@ public:
     void CloseSoundsWindow() override;
     void CloseAwayWindow() override;
     bool InChoosePlanetMode() const override;
+    void ChoosePlanet(int planetId) override;
 
     // The back key: closes the window on top (announcing the windows closed once none is
     // left open), else hides the data panel. False when nothing was open.

@@ -266,10 +266,11 @@ TEST(SpriteLibraryContent, DrawsEverySpriteTheConfigurationNames) {
 TEST(SpriteLibraryContent, WorldSpritesAreThereAndVisible) {
     Art::SpriteLibrary library;
     const char* const world[] = {
-        "ship_main_hull", "ship_main_boosters", "ship_cargo_0",    "ship_cargo_1", "ship_cargo_2",
-        "fx_open_flash",  "fx_open_ring",       "fx_open_sparkle", "halo_ring",    "hotspot_boost",
-        "comet",          "asteroid_0",         "asteroid_1",      "asteroid_2",   "fx_shot",
-        "fx_explosion_0", "fx_explosion_7",     "star_0",          "star_5"};
+        "ship_main_hull", "ship_main_boosters", "ship_cargo_0",  "ship_cargo_1",
+        "ship_cargo_2",   "fx_open_flash",      "fx_open_ring",  "fx_open_sparkle",
+        "halo_ring",      "hotspot_boost",      "fx_boost_aura", "comet",
+        "asteroid_0",     "asteroid_1",         "asteroid_2",    "fx_shot",
+        "fx_explosion_0", "fx_explosion_7",     "star_0",        "star_5"};
     for (const char* name : world) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(library.Has(name));
