@@ -328,6 +328,9 @@ TEST_F(BenchesPage, LeavingTheWorkshopTabEndsOnlyTheStepThatWaitsForIt) {
         EXPECT_EQ(TextOf(Card(0) + "/Name"), "Chemicals");
         EXPECT_EQ(TextOf(Card(0) + "/Start Stop/Face/Label"), "Start");  // made stopped
         EXPECT_EQ(TextOf(Card(1) + "/Offer/Name"), "Radioactive Fuel");
+        // Five recycling benches: the sixth card has none, as the debug log says.
+        EXPECT_FALSE(Shown(Card(5)));
+        EXPECT_NE(output.str().find("5 false"), std::string::npos);
         Click(PAGE + "Tabs/Workshop");
         EXPECT_EQ(Services().Tutorial().TutorialStep(), c.after);
         Click("UI/Main/Panel/Header/Close");
