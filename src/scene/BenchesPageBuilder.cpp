@@ -91,20 +91,9 @@ Engine::GameObject& BenchesPageBuilder::Build(Engine::GameObject& content) const
 
 Views::BenchTypeView& BenchesPageBuilder::Tab(Engine::GameObject& tabs, const char* name, float x,
                                               int benchType) const {
-    Engine::UI::Widgets& widgets = _kit.Widgets();
-    Engine::UI::Button& button = widgets.MakeButton(
-        tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE}, name, widgets.Style().card);
-    button.GetGameObject()
-        .FindChild("Face/Label")
-        ->GetComponent<Engine::UI::Text>()
-        ->SetFontSize(TAB_TEXT_SIZE);
-    Engine::GameObject& mark =
-        widgets
-            .Panel(button.GetGameObject(), "Selected",
-                   {BOTTOM, BOTTOM, {0.0f, 0.0f}, TAB_MARK_SIZE}, widgets.Style().primary)
-            .GetGameObject();
-    mark.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-    return button.GetGameObject().AddComponent<Views::BenchTypeView>(
+    Engine::GameObject& mark = _kit.TabButton(tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE},
+                                              TAB_TEXT_SIZE, TAB_MARK_SIZE);
+    return mark.Parent()->AddComponent<Views::BenchTypeView>(
         static_cast<Views::BenchType>(benchType), mark);
 }
 
@@ -180,17 +169,9 @@ Engine::UI::Button& BenchesPageBuilder::Offer(Engine::GameObject& card,
     const float inner = CARD_SIZE.x - 2.0f * CARD_INSET;
     widgets.Label(offer, "Caption", {TOP, TOP, {0.0f, -NAME_TOP}, {inner, NAME_HEIGHT}},
                   "New recipe", HINT_TEXT_SIZE, Align::Center, style.mutedText);
-    auto& icon =
-        widgets
-            .Element(
-                offer, "Icon",
-                {TOP_LEFT, TOP_LEFT, {CARD_INSET, -STRIP_TOP}, {OFFER_ICON_SIZE, OFFER_ICON_SIZE}})
-            .GetGameObject()
-            .AddComponent<Engine::UI::Image>();
-    icon.SetRaycastTarget(false);
-    icon.SetPreserveAspect(true);
-    icon.SetEnabled(false);
-    parts.recipeImage = &icon;
+    parts.recipeImage = &_kit.SwappableImage(
+        offer, "Icon",
+        {TOP_LEFT, TOP_LEFT, {CARD_INSET, -STRIP_TOP}, {OFFER_ICON_SIZE, OFFER_ICON_SIZE}});
     const float nameX = CARD_INSET * 2.0f + OFFER_ICON_SIZE;
     parts.buyRecipeNameLabel = &widgets.Label(offer, "Name",
                                               {TOP_LEFT,

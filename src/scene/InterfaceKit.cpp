@@ -2,8 +2,10 @@
 #include "scene/InterfaceKit.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scene/SceneArt.h"
 #include "ui/PanelNames.h"
 
@@ -23,6 +25,34 @@ Engine::UI::Image& InterfaceKit::Picture(Engine::GameObject& parent, const std::
     Engine::UI::Image* target = &image;
     Sprites()(spriteName, [target](const Engine::Sprite& sprite) { target->SetSprite(sprite); });
     return image;
+}
+
+Engine::UI::Image& InterfaceKit::SwappableImage(Engine::GameObject& parent, const std::string& name,
+                                                const Engine::UI::Placement& at) const {
+    auto& image =
+        _widgets.Element(parent, name, at).GetGameObject().AddComponent<Engine::UI::Image>();
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    image.SetEnabled(false);
+    return image;
+}
+
+Engine::GameObject& InterfaceKit::TabButton(Engine::GameObject& parent, const std::string& name,
+                                            const Engine::UI::Placement& at, float textSize,
+                                            const Engine::Vector2& markSize) const {
+    Engine::UI::Button& button = _widgets.MakeButton(parent, name, at, name, _widgets.Style().card);
+    button.GetGameObject()
+        .FindChild("Face/Label")
+        ->GetComponent<Engine::UI::Text>()
+        ->SetFontSize(textSize);
+    const Engine::Vector2 foot{0.5f, 0.0f};
+    Engine::GameObject& mark =
+        _widgets
+            .Panel(button.GetGameObject(), "Selected", {foot, foot, {0.0f, 0.0f}, markSize},
+                   _widgets.Style().primary)
+            .GetGameObject();
+    mark.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    return mark;
 }
 
 Views::SpriteSource InterfaceKit::Sprites() const {

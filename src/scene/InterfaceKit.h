@@ -36,6 +36,18 @@ public:
                                const Engine::UI::Placement& at,
                                const std::string& spriteName) const;
 
+    // An image for a picture that changes with what a view shows, taking no taps: hidden
+    // until the view gives it one (a bare image would draw a plain square).
+    Engine::UI::Image& SwappableImage(Engine::GameObject& parent, const std::string& name,
+                                      const Engine::UI::Placement& at) const;
+
+    // A page's tab: a button labelled `name` in `textSize` and its hidden-or-shown "Selected"
+    // mark of `markSize` along its foot, which the tab's view shows while its tab is on show.
+    // Returns the mark.
+    Engine::GameObject& TabButton(Engine::GameObject& parent, const std::string& name,
+                                  const Engine::UI::Placement& at, float textSize,
+                                  const Engine::Vector2& markSize) const;
+
     // Pictures by name for views that change them while the game runs (docs/art.md names).
     Views::SpriteSource Sprites() const;
 

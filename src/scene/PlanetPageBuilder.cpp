@@ -32,17 +32,6 @@ constexpr Engine::Vector2 RIGHT{1.0f, 0.5f};
 constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr int FIRST_PLANET = 0;  // offered when the page opens before any planet was shown
 
-// A picture that changes with what the page shows: hidden until the view gives it one.
-Engine::UI::Image& Swappable(Engine::UI::Widgets& widgets, Engine::GameObject& parent,
-                             const char* name, const Engine::UI::Placement& at) {
-    auto& image =
-        widgets.Element(parent, name, at).GetGameObject().AddComponent<Engine::UI::Image>();
-    image.SetRaycastTarget(false);
-    image.SetPreserveAspect(true);
-    image.SetEnabled(false);
-    return image;
-}
-
 }  // namespace
 
 PlanetPageBuilder::PlanetPageBuilder(InterfaceKit& kit) : _kit(kit) {}
@@ -61,8 +50,8 @@ PlanetPageBuilder::Page PlanetPageBuilder::Build(Engine::GameObject& content) co
     Engine::GameObject& details = widgets.Element(*page.root, "Details", {}).GetGameObject();
     details.GetComponent<Engine::UI::RectTransform>()->Stretch();
     parts.details = &details;
-    parts.planetIcon =
-        &Swappable(widgets, details, "Icon", {TOP, TOP, {0.0f, -ICON_TOP}, {ICON_SIZE, ICON_SIZE}});
+    parts.planetIcon = &_kit.SwappableImage(details, "Icon",
+                                            {TOP, TOP, {0.0f, -ICON_TOP}, {ICON_SIZE, ICON_SIZE}});
     for (int i = 0; i < 3; ++i) {
         parts.stats[static_cast<std::size_t>(i)] = &ResourceRow(details, i);
         parts.upgradeViews[static_cast<std::size_t>(i)] = &UpgradeRow(details, i);
@@ -119,8 +108,8 @@ Views::PlanetStatRowView& PlanetPageBuilder::ResourceRow(Engine::GameObject& det
                                   .GetGameObject();
     const float h = RESOURCE_ROW_SIZE.y;
     Views::PlanetStatRowView::Parts parts;
-    parts.image = &Swappable(widgets, row, "Icon",
-                             {LEFT, LEFT, {24.0f, 0.0f}, {RESOURCE_ICON_SIZE, RESOURCE_ICON_SIZE}});
+    parts.image = &_kit.SwappableImage(
+        row, "Icon", {LEFT, LEFT, {24.0f, 0.0f}, {RESOURCE_ICON_SIZE, RESOURCE_ICON_SIZE}});
     parts.resourceLabel = &widgets.Label(row, "Name", {LEFT, LEFT, {108.0f, 0.0f}, {380.0f, h}}, "",
                                          RESOURCE_TEXT_SIZE);
     parts.resourceLabel->SetAutoSizeMin(RESOURCE_TEXT_SIZE * 0.7f);

@@ -46,15 +46,8 @@ Views::RecipeBlockView& RecipeStripBuilder::Build(Engine::GameObject& parent, fl
         item.resultItemBG =
             &widgets.Panel(slot, "Output", whole, OUTPUT_BACKGROUND).GetGameObject();
         const float icon = SLOT_SIZE * ICON_SHARE;
-        auto& image =
-            widgets
-                .Element(slot, "Icon", {TOP, TOP, {0.0f, -(SLOT_SIZE - icon) * 0.5f}, {icon, icon}})
-                .GetGameObject()
-                .AddComponent<Engine::UI::Image>();
-        image.SetRaycastTarget(false);
-        image.SetPreserveAspect(true);
-        image.SetEnabled(false);
-        item.image = &image;
+        item.image = &_kit.SwappableImage(
+            slot, "Icon", {TOP, TOP, {0.0f, -(SLOT_SIZE - icon) * 0.5f}, {icon, icon}});
         item.countLabel = &widgets.Label(
             slot, "Count", {TOP, TOP, {0.0f, -SLOT_SIZE}, {COUNT_WIDTH, COUNT_HEIGHT}}, "",
             COUNT_TEXT_SIZE, Engine::UI::Text::HorizontalAlignment::Center);

@@ -106,16 +106,9 @@ Views::RecipeDescriptionView& RecipesWindowBuilder::Entry(Engine::GameObject& ho
     parts.locked = &locked;
     parts.lockedHeader = &widgets.Label(locked, "Name", name, "", NAME_TEXT_SIZE, Align::Center);
     parts.lockedHeader->SetBold(true);
-    auto& icon =
-        widgets
-            .Element(locked, "Icon",
-                     {TOP, TOP, {0.0f, -TIME_TOP - 20.0f}, {LOCKED_ICON_SIZE, LOCKED_ICON_SIZE}})
-            .GetGameObject()
-            .AddComponent<Engine::UI::Image>();
-    icon.SetRaycastTarget(false);
-    icon.SetPreserveAspect(true);
-    icon.SetEnabled(false);
-    parts.lockedResourceImage = &icon;
+    parts.lockedResourceImage = &_kit.SwappableImage(
+        locked, "Icon",
+        {TOP, TOP, {0.0f, -TIME_TOP - 20.0f}, {LOCKED_ICON_SIZE, LOCKED_ICON_SIZE}});
     _kit.Picture(locked, "Lock",
                  {TOP, TOP, {LOCKED_ICON_SIZE * 0.5f, -TIME_TOP - 20.0f}, {LOCK_SIZE, LOCK_SIZE}},
                  Art::SpriteNames::LOCK);

@@ -93,21 +93,10 @@ ResourcesPageBuilder::Page ResourcesPageBuilder::Build(Engine::GameObject& conte
 
 Views::ResourceTabView& ResourcesPageBuilder::Tab(Engine::GameObject& tabs, const char* name,
                                                   int column, Settings::ResourceType type) const {
-    Engine::UI::Widgets& widgets = _kit.Widgets();
     const float x = (static_cast<float>(column) - 1.0f) * (TAB_SIZE.x + MARGIN);
-    Engine::UI::Button& button = widgets.MakeButton(
-        tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE}, name, widgets.Style().card);
-    button.GetGameObject()
-        .FindChild("Face/Label")
-        ->GetComponent<Engine::UI::Text>()
-        ->SetFontSize(TAB_TEXT_SIZE);
-    Engine::GameObject& mark =
-        widgets
-            .Panel(button.GetGameObject(), "Selected",
-                   {BOTTOM, BOTTOM, {0.0f, 0.0f}, TAB_MARK_SIZE}, widgets.Style().primary)
-            .GetGameObject();
-    mark.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-    return button.GetGameObject().AddComponent<Views::ResourceTabView>(type, mark);
+    Engine::GameObject& mark = _kit.TabButton(tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE},
+                                              TAB_TEXT_SIZE, TAB_MARK_SIZE);
+    return mark.Parent()->AddComponent<Views::ResourceTabView>(type, mark);
 }
 
 Engine::GameObject& ResourcesPageBuilder::Rows(Engine::GameObject& page, std::size_t count) const {
