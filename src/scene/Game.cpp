@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "scene/InterfaceKit.h"
 #include "scene/SocialSdkHost.h"
+#include "scene/TutorialBuilder.h"
 #include "settings/PlanetSettings.h"
 #include "ui/DataPanelView.h"
 #include "ui/MainViewsContainer.h"
@@ -106,6 +107,7 @@ void Game::BuildInterface() {
     Engine::UI::Widgets widgets(*_skin);
     InterfaceKit kit(*_installer, widgets, *_art, _log, _options.debug);
     _interface = InterfaceBuilder(kit).Build(*_overlay.root);
+    TutorialBuilder(kit, _world, _overlay).Build();
     _world.mainShip->SetPanelView(_interface.dataPanel);
 }
 
