@@ -71,7 +71,7 @@ TEST_F(InterfacePlaces, NothingOverTheWorldCoversAnotherNorTheTutorialsPlanets) 
         {"bar", CanvasRectOf("UI/Main/Bar")},
         {"settings gear", Placed("UI/Settings", Layout::SETTINGS_GEAR)},
         {"boost timers", Placed("UI/Boost Timers", Layout::BOOST_TIMERS)},
-        {"tutorial window", Placed("UI/Tutorial", Layout::TUTORIAL_WINDOW)},
+        {"tutorial window", CanvasRectOf("UI/Tutorial/Window")},
         {"task button", Placed("UI/Task Button", Layout::TASK_BUTTON)},
         {"choose-a-planet banner", Placed("UI/Choose Planet", Layout::CHOOSE_PLANET_BANNER)}};
     const std::vector<Area> targets = {{"planet 0", PlanetTapArea(0)},

@@ -1,0 +1,352 @@
+// Whole-game scenarios of the tutorial as a player meets it: the window's texts and fades, the
+// reward bursts, and the pointers at each next touch, played from a new game through taps and
+// clicks at what the pointers point to. The fixture's tree is made cheap for the bench steps:
+// the workshop project is open from the start and both bench projects are free.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Subscription.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "scene/GameFixture.h"
+#include "scene/TutorialBuilder.h"
+#include "services/TutorialService.h"
+#include "ui/ResourceAnimator.h"
+#include "ui/TutorialUIArrow.h"
+#include "ui/TutorialWindowView.h"
+#include "views/TutorialArrow.h"
+
+namespace {
+
+const Engine::Color WHITE = Views::TutorialWindowView::TEXT_COLOR;
+const Engine::Color GOLD = Scene::TutorialBuilder::REWARD_COLOR;
+
+class Tutorial : public GameFixture {
+protected:
+    const std::string WINDOW = "UI/Tutorial/Window";
+    const std::string PLANET_0 = "World/Planets/Planet 0/View/Body";
+    const std::string PLANET_1 = "World/Planets/Planet 1/View/Body";
+    const std::string UPGRADE = "UI/Main/Panel/Content/Planets/Details/Upgrade 0/Button";
+
+    // The fixture's configuration with the bench projects made cheap.
+    void SetUp() override {
+        const std::filesystem::path config = folder.Path() / "config";
+        std::filesystem::create_directories(config);
+        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
+        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
+            std::filesystem::copy_file(entry.path(), config / entry.path().filename());
+        }
+        nlohmann::json tree = nlohmann::json::parse(std::ifstream(config / "AbilitiesTree.json"));
+        for (nlohmann::json& ability : tree["Abilities"]) {
+            if (ability["Id"] == 6) {
+                ability["Available"] = true;
+                ability["Price"] = nlohmann::json::array();
+            }
+        }
+        std::ofstream(config / "AbilitiesTree.json") << tree.dump();
+        Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
+        options.configDir = config;
+        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+    }
+
+    Engine::GameObject* Find(const std::string& path) {
+        return runner->Game().Engine().GetScene().Find(path);
+    }
+    int Step() { return Services().Tutorial().TutorialStep(); }
+    Engine::UI::Text& Label() { return *Find(WINDOW + "/Text")->GetComponent<Engine::UI::Text>(); }
+    std::string Text() { return Label().GetText(); }
+    Engine::Color Colour() { return Label().GetColor(); }
+    float Alpha() { return Find(WINDOW)->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); }
+    Views::TutorialWindowView& Window() {
+        return *Find(WINDOW)->GetComponent<Views::TutorialWindowView>();
+    }
+    Views::ResourceAnimator& Burst() {
+        return *Find("UI/Bursts/Tutorial Reward")->GetComponent<Views::ResourceAnimator>();
+    }
+    void Click(const std::string& path) {
+        const auto result = runner->Click(path);
+        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
+    }
+    void Tap(const std::string& path) { ASSERT_TRUE(runner->Tap(path)) << path; }
+    // Frame by frame until the step is `step`; false when it is not within `seconds`.
+    bool WaitForStep(int step, double seconds) {
+        for (double waited = 0.0; waited < seconds; waited += runner->StepSeconds()) {
+            if (Step() == step) {
+                return true;
+            }
+            runner->Frames(1);
+        }
+        return Step() == step;
+    }
+
+    // The pointers shown now, each named by what it points at, in scene order; every shown
+    // pointer that can be seen bobs and every other one is still.
+    std::vector<std::string> Pointers() {
+        std::vector<std::string> shown;
+        std::vector<Views::TutorialArrow*> world;
+        Find("World")->GetComponentsInChildren(world, true);
+        for (Views::TutorialArrow* arrow : world) {
+            const bool visible =
+                arrow->GetGameObject().GetComponent<Engine::SpriteRenderer>()->Enabled();
+            EXPECT_EQ(arrow->IsPlaying(), visible) << arrow->GetGameObject().Name();
+            if (visible) {
+                shown.push_back(arrow->GetTransform().Parent()->GetGameObject().Name());
+            }
+        }
+        std::vector<Views::TutorialUIArrow*> interface;
+        Find("UI")->GetComponentsInChildren(interface, true);
+        for (Views::TutorialUIArrow* arrow : interface) {
+            const Engine::GameObject& object = arrow->GetGameObject();
+            EXPECT_EQ(arrow->IsPlaying(), object.ActiveInHierarchy())
+                << object.GetTransform().Parent()->GetGameObject().Name();
+            if (object.ActiveSelf()) {
+                shown.push_back(object.GetTransform().Parent()->GetGameObject().Name());
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+    using Names = std::vector<std::string>;
+
+    // The text shown now and its colour, checked together.
+    void ExpectText(const std::string& text, const Engine::Color& colour) {
+        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(Colour(), colour) << text;
+    }
+};
+
+TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
+    int rewards = 0;
+    int paid = 0;
+    const Core::Subscription counting =
+        Services().Tutorial().OnNextTutorialStep.Subscribe([&](int32_t reward) {
+            paid += reward;
+            rewards += reward > 0 ? 1 : 0;
+        });
+
+    // 0: the ship arrives; nothing to touch yet.
+    runner->Frames(1);
+    ExpectText("Welcome aboard.", WHITE);
+    EXPECT_EQ(Pointers(), Names{});
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+
+    // 1: buy planet 0.
+    runner->Wait(0.3);
+    ExpectText("Tap the planet to buy it.", WHITE);
+    EXPECT_EQ(Pointers(), Names{"Planet 0"});
+    Tap(PLANET_0);
+    ASSERT_EQ(Step(), 2);
+    ExpectText("+100", GOLD);
+    EXPECT_TRUE(Burst().IsPlaying());
+    runner->Wait(1.1);
+    ExpectText("Tap your planet.", WHITE);
+
+    // 2: open the planet, then buy an upgrade.
+    EXPECT_EQ(Pointers(), (Names{"Button", "Planet 0"}));
+    Tap(PLANET_0);
+    ExpectText("Upgrade it.", WHITE);
+    EXPECT_EQ(Pointers(), (Names{"Button", "Planet 0"}));
+    Click(UPGRADE);
+    ASSERT_EQ(Step(), 3);
+    ExpectText("+100", GOLD);
+    runner->Wait(1.1);
+    ExpectText("Open the cargo hold.", WHITE);
+    EXPECT_EQ(Pointers(), (Names{"Main Ship", "Sell"}));
+
+    // 3: the ship opens the hold with a row chosen (a half step), then the sale.
+    Click("UI/Main/Panel/Header/Close");
+    Tap("World/Main Ship");
+    ExpectText("Sell.", WHITE);
+    EXPECT_EQ(Pointers(), (Names{"Main Ship", "Sell"}));
+    Click("UI/Main/Panel/Content/Resources/Sell/Content/Sell");
+    ASSERT_EQ(Step(), 4);
+    ExpectText("+100", GOLD);
+    runner->Wait(1.1);
+    ExpectText("Buy the second planet.", WHITE);
+    EXPECT_EQ(Pointers(), Names{"Planet 1"});
+
+    // 4: buy planet 1; no reward, the next text after 2 s.
+    Click("UI/Main/Panel/Header/Close");
+    Tap(PLANET_1);
+    ASSERT_EQ(Step(), 5);
+    runner->Wait(1.5);
+    ExpectText("Buy the second planet.", WHITE);
+    runner->Wait(0.6);
+    ExpectText("Claim a task.", WHITE);
+    EXPECT_EQ(Pointers(), (Names{"Button", "Claim"}));
+
+    // 5: the task's card opens the window; its claim ends the guided part.
+    Click("UI/Task Button/Button/Card 0/Claim");
+    Click("UI/Windows/Task/Body/Content/Rows/Content/Row 0/Claim");
+    ASSERT_EQ(Step(), 6);
+    ExpectText("+100", GOLD);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    runner->Wait(1.5);
+    EXPECT_GT(Alpha(), 0.0f);
+    EXPECT_LT(Alpha(), 1.0f);
+    runner->Wait(0.6);
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_EQ(paid, 400);
+    EXPECT_EQ(rewards, 4);
+
+    // 6 to 11: the benches, found through the projects.
+    EXPECT_EQ(Pointers(), (Names{"AbilityTree", "Ability 6", "Research"}));
+    Click("UI/Main/Bar/AbilityTree");
+    Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 6");
+    Click("UI/Windows/Ability/Body/Content/Research/Research");
+    ASSERT_EQ(Step(), 7);
+    EXPECT_EQ(Pointers(), Names{"Benches"});
+    Click("UI/Main/Bar/Benches");
+    ASSERT_EQ(Step(), 8);
+    EXPECT_EQ(Pointers(), (Names{"AbilityTree", "Ability 5", "Research"}));
+    Click("UI/Main/Bar/AbilityTree");
+    Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 5");
+    Click("UI/Windows/Ability/Body/Content/Research/Research");
+    ASSERT_EQ(Step(), 9);
+    EXPECT_EQ(Pointers(), Names{"Benches"});
+    Click("UI/Main/Bar/Benches");
+    ASSERT_EQ(Step(), 10);
+    EXPECT_EQ(Pointers(), Names{"Recycling"});
+    Click("UI/Main/Panel/Content/Benches/Tabs/Recycling");
+    ASSERT_EQ(Step(), 11);
+    EXPECT_EQ(Pointers(), Names{});
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_EQ(paid, 400) << "the bench steps pay nothing";
+}
+
+TEST_F(Tutorial, TheFirstStartFadesTheWelcomeInAndTheFirstStepFollowsAfterAFifthOfASecond) {
+    runner->Frames(1);
+    EXPECT_LT(Alpha(), 0.05f);
+    ExpectText("Welcome aboard.", WHITE);
+    runner->Wait(1.5);
+    EXPECT_GT(Alpha(), 0.4f);
+    EXPECT_LT(Alpha(), 0.6f);
+    runner->Wait(1.6);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+    runner->Wait(0.15);
+    EXPECT_EQ(Text(), "Welcome aboard.");
+    runner->Wait(0.1);
+    ExpectText("Tap the planet to buy it.", WHITE);
+}
+
+TEST_F(Tutorial, AStepReachedBeforeTheLastOnesTextLeavesTheNewerTextInPlace) {
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+    Tap(PLANET_0);  // the reward text, the next text due in 1 s
+    runner->Wait(0.5);
+    Tap(PLANET_0);
+    Click(UPGRADE);  // a second reward before the first wait is over
+    ASSERT_EQ(Step(), 3);
+    runner->Wait(0.7);  // past the first step's wait: it must not bring back its text
+    ExpectText("+100", GOLD);
+    runner->Wait(0.4);
+    ExpectText("Open the cargo hold.", WHITE);
+}
+
+TEST_F(Tutorial, TappingThePlanetAgainLeavesTheSecondTextAsItIs) {
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+    Tap(PLANET_0);
+    runner->Wait(1.1);
+    Tap(PLANET_0);
+    ASSERT_EQ(Text(), "Upgrade it.");
+    const char* shown = Label().GetText().data();
+    Click("UI/Main/Panel/Header/Close");
+    Tap(PLANET_0);  // the same half step again
+    EXPECT_EQ(Label().GetText().data(), shown);
+    EXPECT_EQ(Text(), "Upgrade it.");
+}
+
+TEST_F(Tutorial, TheUpgradePointerBobsOnlyOnceThePlanetPageIsOpen) {
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+    Tap(PLANET_0);
+    ASSERT_EQ(Step(), 2);
+    auto& pointer = *Find(UPGRADE + "/Tutorial Arrow 2")->GetComponent<Views::TutorialUIArrow>();
+    EXPECT_TRUE(pointer.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(pointer.IsPlaying()) << "under the hidden panel";
+    Tap(PLANET_0);
+    EXPECT_TRUE(pointer.IsPlaying());
+    Click("UI/Main/Panel/Header/Close");
+    EXPECT_FALSE(pointer.IsPlaying());
+}
+
+// The first minutes of the shipped game, one picture per step on a 9:16 phone; with
+// OH_TUTORIAL_SCREENSHOTS=DIR the pictures are kept in DIR (docs/screenshots/tutorial).
+class TutorialLook : public Tutorial {
+protected:
+    void SetUp() override {
+        Scene::GameOptions options = FixtureOptions(folder.Path());
+        options.configDir = std::filesystem::path(OH_SOURCE_DIR) / "assets" / "config";
+        options.debug = false;  // a player's screen
+        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+    }
+    void Shoot(const std::string& state) {
+        const std::string name = state + "-720x1280.png";
+        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
+        if (const char* keep = std::getenv("OH_TUTORIAL_SCREENSHOTS")) {
+            runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
+        }
+    }
+    // Taps `path` once a second until the step leaves `step` (a price saved up for).
+    void TapUntilPast(const std::string& path, int step) {
+        for (int second = 0; second < 300 && Step() == step; ++second) {
+            runner->Tap(path);
+            if (Step() == step) {
+                runner->Wait(1.0);
+            }
+        }
+        ASSERT_GT(Step(), step) << path;
+    }
+};
+
+TEST_F(TutorialLook, TheFirstMinutesAreDrawnStepByStep) {
+    runner->Wait(3.2);
+    Shoot("step-0-welcome");
+    ASSERT_TRUE(WaitForStep(1, 6.0));
+    runner->Wait(0.5);
+    Shoot("step-1-buy-planet");
+    Tap(PLANET_0);
+    runner->Wait(0.35);
+    Shoot("step-1-reward");
+    runner->Wait(2.0);
+    Shoot("step-2-tap-planet");
+    Tap(PLANET_0);
+    runner->Wait(0.5);
+    Shoot("step-2-upgrade");
+    Click(UPGRADE);
+    runner->Wait(2.0);
+    Click("UI/Main/Panel/Header/Close");
+    runner->Wait(0.5);
+    Shoot("step-3-open-hold");
+    Tap("World/Main Ship");
+    runner->Wait(0.5);
+    Shoot("step-3-sell");
+    Click("UI/Main/Panel/Content/Resources/Sell/Content/Sell");
+    runner->Wait(2.0);
+    Click("UI/Main/Panel/Header/Close");
+    runner->Wait(0.5);
+    Shoot("step-4-buy-second-planet");
+    TapUntilPast(PLANET_1, 4);
+    runner->Wait(2.5);
+    Shoot("step-5-task");
+    Click("UI/Task Button/Button/Card 0/Claim");
+    runner->Wait(0.5);
+    Shoot("step-5-claim");
+    Click("UI/Windows/Task/Body/Content/Rows/Content/Row 0/Claim");
+    runner->Wait(0.3);
+    Shoot("step-5-reward");
+    runner->Wait(2.5);
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    Shoot("step-6-projects");
+}
+
+}  // namespace
