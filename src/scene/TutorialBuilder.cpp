@@ -64,19 +64,18 @@ TutorialBuilder::TutorialBuilder(InterfaceKit& kit, const WorldBuilder::World& w
 
 Views::TutorialWindowView& TutorialBuilder::Build() const {
     Views::TutorialWindowView& window = BuildWindow();
-    const auto& planets = _world.planets;
-    const auto first = planets.find(0);
-    const auto second = planets.find(1);
-    if (first != planets.end()) {
-        BuildWorldPointer(*first->second->GetTransform().Parent()->GetGameObject(), ARROW,
-                          PLANET_POINTER_OFFSET, {Steps::BUY_FIRST_PLANET, Steps::UPGRADE_PLANET});
+    // The planets' pointers lie beside the planet's holder, which does not scale or turn.
+    const std::pair<int32_t, std::vector<int32_t>> planets[] = {
+        {0, {Steps::BUY_FIRST_PLANET, Steps::UPGRADE_PLANET}}, {1, {Steps::BUY_SECOND_PLANET}}};
+    for (const auto& [id, steps] : planets) {
+        const auto planet = _world.planets.find(id);
+        if (planet != _world.planets.end()) {
+            BuildWorldPointer(planet->second->GetTransform().Parent()->GetGameObject(),
+                              PLANET_POINTER_OFFSET, steps);
+        }
     }
-    BuildWorldPointer(_world.mainShip->GetGameObject(), ARROW, SHIP_POINTER_OFFSET,
+    BuildWorldPointer(_world.mainShip->GetGameObject(), SHIP_POINTER_OFFSET,
                       {Steps::SELL_RESOURCES});
-    if (second != planets.end()) {
-        BuildWorldPointer(*second->second->GetTransform().Parent()->GetGameObject(), ARROW,
-                          PLANET_POINTER_OFFSET, {Steps::BUY_SECOND_PLANET});
-    }
     for (const Pointer& pointer : POINTERS) {
         BuildInterfacePointer(pointer);
     }
@@ -117,9 +116,9 @@ Views::TutorialWindowView& TutorialBuilder::BuildWindow() const {
     return view;
 }
 
-void TutorialBuilder::BuildWorldPointer(Engine::GameObject& target, const char* name,
-                                        Engine::Vector3 offset, std::vector<int32_t> steps) const {
-    Engine::GameObject& arrow = target.CreateChild(name);
+void TutorialBuilder::BuildWorldPointer(Engine::GameObject& target, Engine::Vector3 offset,
+                                        std::vector<int32_t> steps) const {
+    Engine::GameObject& arrow = target.CreateChild(ARROW);
     arrow.GetTransform().SetLocalPosition(offset);
     arrow.GetTransform().SetLocalEulerAngles({FLAT, 0.0f, 0.0f});
     Engine::Sprite sprite;

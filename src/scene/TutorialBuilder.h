@@ -62,8 +62,8 @@ public:
 
 private:
     Views::TutorialWindowView& BuildWindow() const;
-    void BuildWorldPointer(Engine::GameObject& target, const char* spriteHolder,
-                           Engine::Vector3 offset, std::vector<int32_t> steps) const;
+    void BuildWorldPointer(Engine::GameObject& target, Engine::Vector3 offset,
+                           std::vector<int32_t> steps) const;
     void BuildInterfacePointer(const Pointer& pointer) const;
 
     InterfaceKit& _kit;

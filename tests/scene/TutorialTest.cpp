@@ -24,6 +24,7 @@
 #include "ui/ResourceAnimator.h"
 #include "ui/TutorialUIArrow.h"
 #include "ui/TutorialWindowView.h"
+#include "views/PlanetView.h"
 #include "views/TutorialArrow.h"
 
 namespace {
@@ -31,7 +32,7 @@ namespace {
 const Engine::Color WHITE = Views::TutorialWindowView::TEXT_COLOR;
 const Engine::Color GOLD = Scene::TutorialBuilder::REWARD_COLOR;
 
-class Tutorial : public GameFixture {
+class TutorialPlay : public GameFixture {
 protected:
     const std::string WINDOW = "UI/Tutorial/Window";
     const std::string PLANET_0 = "World/Planets/Planet 0/View/Body";
@@ -117,6 +118,8 @@ protected:
         return shown;
     }
     using Names = std::vector<std::string>;
+    // A bought planet answers taps again once its opening effect is over.
+    static double Opening() { return Views::PlanetView::OPEN_EFFECT_SECONDS + 0.1; }
 
     // The text shown now and its colour, checked together.
     void ExpectText(const std::string& text, const Engine::Color& colour) {
@@ -125,7 +128,7 @@ protected:
     }
 };
 
-TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
+TEST_F(TutorialPlay, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     int rewards = 0;
     int paid = 0;
     const Core::Subscription counting =
@@ -151,8 +154,9 @@ TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     runner->Wait(1.1);
     ExpectText("Tap your planet.", WHITE);
 
-    // 2: open the planet, then buy an upgrade.
+    // 2: open the planet once its opening is over, then buy an upgrade.
     EXPECT_EQ(Pointers(), (Names{"Button", "Planet 0"}));
+    runner->Wait(Opening());
     Tap(PLANET_0);
     ExpectText("Upgrade it.", WHITE);
     EXPECT_EQ(Pointers(), (Names{"Button", "Planet 0"}));
@@ -185,7 +189,9 @@ TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     ExpectText("Claim a task.", WHITE);
     EXPECT_EQ(Pointers(), (Names{"Button", "Claim"}));
 
-    // 5: the task's card opens the window; its claim ends the guided part.
+    // 5: once planet 1 is open the task is done: its card opens the window, whose claim ends
+    // the guided part.
+    runner->Wait(Opening());
     Click("UI/Task Button/Button/Card 0/Claim");
     Click("UI/Windows/Task/Body/Content/Rows/Content/Row 0/Claim");
     ASSERT_EQ(Step(), 6);
@@ -200,19 +206,21 @@ TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     EXPECT_EQ(rewards, 4);
 
     // 6 to 11: the benches, found through the projects.
-    EXPECT_EQ(Pointers(), (Names{"AbilityTree", "Ability 6", "Research"}));
+    EXPECT_EQ(Pointers(), (Names{"Ability 6", "AbilityTree", "Research"}));
     Click("UI/Main/Bar/AbilityTree");
     Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 6");
     Click("UI/Windows/Ability/Body/Content/Research/Research");
     ASSERT_EQ(Step(), 7);
+    Click("UI/Windows/Ability/Body/Close");
     EXPECT_EQ(Pointers(), Names{"Benches"});
     Click("UI/Main/Bar/Benches");
     ASSERT_EQ(Step(), 8);
-    EXPECT_EQ(Pointers(), (Names{"AbilityTree", "Ability 5", "Research"}));
+    EXPECT_EQ(Pointers(), (Names{"Ability 5", "AbilityTree", "Research"}));
     Click("UI/Main/Bar/AbilityTree");
     Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 5");
     Click("UI/Windows/Ability/Body/Content/Research/Research");
     ASSERT_EQ(Step(), 9);
+    Click("UI/Windows/Ability/Body/Close");
     EXPECT_EQ(Pointers(), Names{"Benches"});
     Click("UI/Main/Bar/Benches");
     ASSERT_EQ(Step(), 10);
@@ -224,7 +232,7 @@ TEST_F(Tutorial, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     EXPECT_EQ(paid, 400) << "the bench steps pay nothing";
 }
 
-TEST_F(Tutorial, TheFirstStartFadesTheWelcomeInAndTheFirstStepFollowsAfterAFifthOfASecond) {
+TEST_F(TutorialPlay, TheFirstStartFadesTheWelcomeInAndTheFirstStepFollowsAfterAFifthOfASecond) {
     runner->Frames(1);
     EXPECT_LT(Alpha(), 0.05f);
     ExpectText("Welcome aboard.", WHITE);
@@ -240,23 +248,28 @@ TEST_F(Tutorial, TheFirstStartFadesTheWelcomeInAndTheFirstStepFollowsAfterAFifth
     ExpectText("Tap the planet to buy it.", WHITE);
 }
 
-TEST_F(Tutorial, AStepReachedBeforeTheLastOnesTextLeavesTheNewerTextInPlace) {
+TEST_F(TutorialPlay, AStepReachedBeforeTheLastOnesTextLeavesTheNewerTextInPlace) {
     ASSERT_TRUE(WaitForStep(1, 6.0));
-    Tap(PLANET_0);  // the reward text, the next text due in 1 s
-    runner->Wait(0.5);
     Tap(PLANET_0);
-    Click(UPGRADE);  // a second reward before the first wait is over
+    runner->Wait(Opening());
+    Tap(PLANET_0);
+    Click(UPGRADE);  // the reward text, the step-3 text due in 1 s
     ASSERT_EQ(Step(), 3);
-    runner->Wait(0.7);  // past the first step's wait: it must not bring back its text
+    runner->Wait(0.5);
+    Click("UI/Main/Panel/Header/Close");
+    Tap("World/Main Ship");
+    Click("UI/Main/Panel/Content/Resources/Sell/Content/Sell");  // a second reward before it
+    ASSERT_EQ(Step(), 4);
+    runner->Wait(0.7);  // past the first wait: its step-3 text must not come back
     ExpectText("+100", GOLD);
     runner->Wait(0.4);
-    ExpectText("Open the cargo hold.", WHITE);
+    ExpectText("Buy the second planet.", WHITE);
 }
 
-TEST_F(Tutorial, TappingThePlanetAgainLeavesTheSecondTextAsItIs) {
+TEST_F(TutorialPlay, TappingThePlanetAgainLeavesTheSecondTextAsItIs) {
     ASSERT_TRUE(WaitForStep(1, 6.0));
     Tap(PLANET_0);
-    runner->Wait(1.1);
+    runner->Wait(Opening());
     Tap(PLANET_0);
     ASSERT_EQ(Text(), "Upgrade it.");
     const char* shown = Label().GetText().data();
@@ -266,13 +279,14 @@ TEST_F(Tutorial, TappingThePlanetAgainLeavesTheSecondTextAsItIs) {
     EXPECT_EQ(Text(), "Upgrade it.");
 }
 
-TEST_F(Tutorial, TheUpgradePointerBobsOnlyOnceThePlanetPageIsOpen) {
+TEST_F(TutorialPlay, TheUpgradePointerBobsOnlyOnceThePlanetPageIsOpen) {
     ASSERT_TRUE(WaitForStep(1, 6.0));
     Tap(PLANET_0);
     ASSERT_EQ(Step(), 2);
     auto& pointer = *Find(UPGRADE + "/Tutorial Arrow 2")->GetComponent<Views::TutorialUIArrow>();
     EXPECT_TRUE(pointer.GetGameObject().ActiveSelf());
     EXPECT_FALSE(pointer.IsPlaying()) << "under the hidden panel";
+    runner->Wait(Opening());
     Tap(PLANET_0);
     EXPECT_TRUE(pointer.IsPlaying());
     Click("UI/Main/Panel/Header/Close");
@@ -281,7 +295,7 @@ TEST_F(Tutorial, TheUpgradePointerBobsOnlyOnceThePlanetPageIsOpen) {
 
 // The first minutes of the shipped game, one picture per step on a 9:16 phone; with
 // OH_TUTORIAL_SCREENSHOTS=DIR the pictures are kept in DIR (docs/screenshots/tutorial).
-class TutorialLook : public Tutorial {
+class TutorialLook : public TutorialPlay {
 protected:
     void SetUp() override {
         Scene::GameOptions options = FixtureOptions(folder.Path());
@@ -317,7 +331,7 @@ TEST_F(TutorialLook, TheFirstMinutesAreDrawnStepByStep) {
     Tap(PLANET_0);
     runner->Wait(0.35);
     Shoot("step-1-reward");
-    runner->Wait(2.0);
+    runner->Wait(Opening());
     Shoot("step-2-tap-planet");
     Tap(PLANET_0);
     runner->Wait(0.5);
@@ -336,7 +350,7 @@ TEST_F(TutorialLook, TheFirstMinutesAreDrawnStepByStep) {
     runner->Wait(0.5);
     Shoot("step-4-buy-second-planet");
     TapUntilPast(PLANET_1, 4);
-    runner->Wait(2.5);
+    runner->Wait(Opening());
     Shoot("step-5-task");
     Click("UI/Task Button/Button/Card 0/Claim");
     runner->Wait(0.5);
