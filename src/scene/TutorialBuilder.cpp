@@ -35,6 +35,7 @@ using Side = TutorialBuilder::Side;
 
 constexpr float FLAT = 90.0f;  // about x: the picture on the ground, its top up the screen
 const char* const ARROW = "Tutorial Arrow";
+const Engine::Vector2 CENTRE{0.5f, 0.5f};
 
 // The controls every guided step's player touches after the world's: the planet's upgrade,
 // the sale, the task's card and claim, then the projects and benches of the later steps.
@@ -86,16 +87,19 @@ Views::TutorialWindowView& TutorialBuilder::BuildWindow() const {
     Engine::UI::Widgets& widgets = _kit.Widgets();
     Engine::GameObject& holder = *_overlay.root->FindChild("Tutorial");
     const Engine::UI::Placement& place = InterfaceLayout::TUTORIAL_WINDOW;
-    Engine::UI::Image& panel = widgets.Panel(holder, "Window", place, widgets.Style().window, true);
-    panel.SetRaycastTarget(false);  // the world under the band keeps its taps
-    Engine::GameObject& window = panel.GetGameObject();
+    // The group holds the back with its shadow, so that both fade with the text.
+    Engine::GameObject& window = widgets.Element(holder, "Window", place).GetGameObject();
+    widgets
+        .Panel(window, "Back", {CENTRE, CENTRE, {0.0f, 0.0f}, place.size}, widgets.Style().window,
+               true)
+        .SetRaycastTarget(false);  // the world under the band keeps its taps
     auto& group = window.AddComponent<Engine::UI::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     group.SetAlpha(0.0f);
     Engine::UI::Text& text =
         widgets.Label(window, "Text",
-                      {{0.5f, 0.5f},
-                       {0.5f, 0.5f},
+                      {CENTRE,
+                       CENTRE,
                        {0.0f, 0.0f},
                        {place.size.x - 2.0f * TEXT_PADDING, place.size.y - TEXT_PADDING}},
                       "", TEXT_SIZE);

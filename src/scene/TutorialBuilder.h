@@ -4,7 +4,7 @@
 // controls of the pages and windows the steps pass through. Built after the world, the overlay
 // and the interface, before the scene wakes.
 //
-//   UI/Tutorial/Window                     TutorialWindowView, its CanvasGroup: Text
+//   UI/Tutorial/Window                     TutorialWindowView, its CanvasGroup: Back, Text
 //   UI/Bursts/Tutorial Reward              the window's ResourceAnimator
 //   World/Planets/Planet 0/Tutorial Arrow  TutorialArrow (steps 1 and 2), and likewise
 //   World/Main Ship/Tutorial Arrow         (step 3) and World/Planets/Planet 1/... (step 4)
