@@ -35,7 +35,6 @@ public:
     void Setup();
     void NextTutorialStepHandler(int32_t reward);
     bool IsPlaying() const { return _isPlaying; }
-    int32_t ShowOnTutorialStep() const { return _showOnTutorialStep; }
 
 protected:
     void OnEnable() override;

@@ -57,10 +57,7 @@ void TutorialWindowView::Setup() {
     }
     UpdateText(false, false);
     if (step == Steps::SHIP_ARRIVAL) {
-        Engine::UI::CanvasGroup* group = _parts.canvasGroup;
-        _sequence = Context().Tweens().To([group] { return group->Alpha(); },
-                                          [group](float alpha) { group->SetAlpha(alpha); }, 1.0f,
-                                          FIRST_FADE_IN);
+        _sequence = Fade(1.0f, FIRST_FADE_IN);
         _sequence.SetEase(Engine::Ease::Linear).SetTarget(this).SetLink(GetGameObject());
     }
 }
@@ -118,17 +115,20 @@ void TutorialWindowView::TutorialNextStepHandler(int32_t reward) {
     _sequence = tweens.CreateSequence();
     _sequence.SetTarget(this).SetLink(GetGameObject());
     _sequence.AppendInterval(wait);
-    Engine::UI::CanvasGroup* group = _parts.canvasGroup;
-    auto alpha = [group] { return group->Alpha(); };
-    auto setAlpha = [group](float value) { group->SetAlpha(value); };
     if (!_tutorialService->IsTutorialComplete()) {
         // A step reached during the first fade-in finishes it.
-        _sequence.Insert(0.0f, tweens.To(alpha, setAlpha, 1.0f, wait));
+        _sequence.Insert(0.0f, Fade(1.0f, wait));
         _sequence.AppendCallback([this] { UpdateText(false, false); });
     } else {
-        _sequence.Append(tweens.To(alpha, setAlpha, 0.0f, FADE_OUT));
+        _sequence.Append(Fade(0.0f, FADE_OUT));
     }
     _sequence.Play();
+}
+
+Engine::Tween TutorialWindowView::Fade(float alpha, float seconds) {
+    Engine::UI::CanvasGroup* group = _parts.canvasGroup;
+    return Context().Tweens().To([group] { return group->Alpha(); },
+                                 [group](float value) { group->SetAlpha(value); }, alpha, seconds);
 }
 
 void TutorialWindowView::HalfStepHandler() {

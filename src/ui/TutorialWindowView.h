@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/Subscription.h"
 #include "engine/Color.h"
@@ -55,15 +56,13 @@ public:
     void TutorialNextStepHandler(int32_t reward);
     void HalfStepHandler();
 
-    // The running fade or wait of the last step change (dead when none).
-    const Engine::Tween& Sequence() const { return _sequence; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void ShowText(const std::string& text, const Engine::Color& color);
+    Engine::Tween Fade(float alpha, float seconds);  // the whole window's alpha
 
     Parts _parts;
     Services::TutorialService* _tutorialService = nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -68,9 +69,6 @@ protected:
     std::string Text() { return Label().GetText(); }
     Engine::Color Colour() { return Label().GetColor(); }
     float Alpha() { return Find(WINDOW)->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); }
-    Views::TutorialWindowView& Window() {
-        return *Find(WINDOW)->GetComponent<Views::TutorialWindowView>();
-    }
     Views::ResourceAnimator& Burst() {
         return *Find("UI/Bursts/Tutorial Reward")->GetComponent<Views::ResourceAnimator>();
     }
@@ -205,25 +203,20 @@ TEST_F(TutorialPlay, TheGuidedTutorialAndTheBenchStepsArePlayedAtThePointers) {
     EXPECT_EQ(paid, 400);
     EXPECT_EQ(rewards, 4);
 
-    // 6 to 11: the benches, found through the projects.
-    EXPECT_EQ(Pointers(), (Names{"Ability 6", "AbilityTree", "Research"}));
-    Click("UI/Main/Bar/AbilityTree");
-    Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 6");
-    Click("UI/Windows/Ability/Body/Content/Research/Research");
-    ASSERT_EQ(Step(), 7);
-    Click("UI/Windows/Ability/Body/Close");
-    EXPECT_EQ(Pointers(), Names{"Benches"});
-    Click("UI/Main/Bar/Benches");
-    ASSERT_EQ(Step(), 8);
-    EXPECT_EQ(Pointers(), (Names{"Ability 5", "AbilityTree", "Research"}));
-    Click("UI/Main/Bar/AbilityTree");
-    Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/Ability 5");
-    Click("UI/Windows/Ability/Body/Content/Research/Research");
-    ASSERT_EQ(Step(), 9);
-    Click("UI/Windows/Ability/Body/Close");
-    EXPECT_EQ(Pointers(), Names{"Benches"});
-    Click("UI/Main/Bar/Benches");
-    ASSERT_EQ(Step(), 10);
+    // 6 to 11: each kind of bench researched in the projects, then its page opened.
+    const std::pair<int, int> benches[] = {{6, 7}, {5, 9}};  // the project, the step it gives
+    for (const auto& [ability, researched] : benches) {
+        const std::string node = "Ability " + std::to_string(ability);
+        EXPECT_EQ(Pointers(), (Names{node, "AbilityTree", "Research"}));
+        Click("UI/Main/Bar/AbilityTree");
+        Click("UI/Main/Panel/Content/AbilityTree/Tree/Content/" + node);
+        Click("UI/Windows/Ability/Body/Content/Research/Research");
+        ASSERT_EQ(Step(), researched);
+        Click("UI/Windows/Ability/Body/Close");
+        EXPECT_EQ(Pointers(), Names{"Benches"});
+        Click("UI/Main/Bar/Benches");
+        ASSERT_EQ(Step(), researched + 1);
+    }
     EXPECT_EQ(Pointers(), Names{"Recycling"});
     Click("UI/Main/Panel/Content/Benches/Tabs/Recycling");
     ASSERT_EQ(Step(), 11);
