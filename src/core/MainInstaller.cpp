@@ -5,6 +5,7 @@
 #include "core/LoaderService.h"
 #include "core/StartGameService.h"
 #include "engine/GameObject.h"
+#include "scene/KeyValueAwaySummaryStore.h"
 #include "scene/TimeServiceHost.h"
 #include "scene/UpdateServiceHost.h"
 
@@ -32,6 +33,15 @@ MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) 
     _comets = std::make_unique<Services::CometsService>(Settings(), Updates(), Abilities(),
                                                         Pocket(), _sound, env.engine, env.log);
     env.log.Debug("Created CometsService");
+    std::vector<std::string> resourceIds;
+    for (const auto& [id, resource] : Settings().GameResources()) {
+        resourceIds.push_back(id);
+    }
+    _awaySummaryStore =
+        std::make_unique<Scene::KeyValueAwaySummaryStore>(env.preferences, std::move(resourceIds));
+    _awaySummary = std::make_unique<Services::AwaySummaryService>(
+        Clock(), Pocket(), Saves(), Tutorial(), Analytics(), *_awaySummaryStore, env.log);
+    env.log.Debug("Created AwaySummaryService");
 
     _loader = &scene.CreateObject("LoaderService").AddComponent<LoaderService>();
     _loader->Init(Clock(), Saves());

@@ -21,9 +21,11 @@
 #include "core/TimeUtility.h"
 #include "core/UpdateService.h"
 #include "engine/EngineContext.h"
+#include "engine/KeyValueStore.h"
 #include "services/AbilityService.h"
 #include "services/AnalyticsService.h"
 #include "services/AsteroidsService.h"
+#include "services/AwaySummaryService.h"
 #include "services/BoostService.h"
 #include "services/CometsService.h"
 #include "services/IAnalyticsSink.h"
@@ -58,6 +60,7 @@ public:
         Services::IAnalyticsSink& analyticsSink;
         Services::IDelayedCalls& delayedCalls;
         Services::SoundService& soundService;  // the sound component placed in the scene
+        Engine::KeyValueStore& preferences;    // keeps a summary of time away not yet seen
     };
 
     // Builds every service and runs start stage A. Throws Settings::ConfigError when the
@@ -83,6 +86,7 @@ public:
     Services::ViewPlanetService& PlanetViews() const { return *_planetViews; }
     Services::AsteroidsService& Asteroids() const { return *_asteroids; }
     Services::CometsService& Comets() const { return *_comets; }
+    Services::AwaySummaryService& AwaySummary() const { return *_awaySummary; }
     LoaderService& Loader() const { return *_loader; }
     StartGameService& Start() const { return *_start; }
 
@@ -93,6 +97,8 @@ private:
     std::unique_ptr<Services::ViewPlanetService> _planetViews;
     std::unique_ptr<Services::AsteroidsService> _asteroids;
     std::unique_ptr<Services::CometsService> _comets;
+    std::unique_ptr<Services::IAwaySummaryStore> _awaySummaryStore;
+    std::unique_ptr<Services::AwaySummaryService> _awaySummary;
     LoaderService* _loader = nullptr;    // a component on its own scene object
     StartGameService* _start = nullptr;  // likewise
 };

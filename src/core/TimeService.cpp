@@ -72,6 +72,7 @@ void TimeService::Update() {
 // before now) leave their boost active for the rest of the window and add empty pieces.
 void TimeService::CatchUp() {
     const std::int64_t newTime = _timeUtility.UnixTimeNow();
+    OnCatchUpStarted.Raise();
     if (newTime < _time) {
         // The wall clock went back: nothing to catch up, and no progress is taken away.
         // Move the clock to the present second so boosts bought now end on time and the
@@ -82,6 +83,7 @@ void TimeService::CatchUp() {
         }
         _wasOnPause = false;
         _lastCatchUpSeconds = 0;
+        OnCatchUpFinished.Raise(0, 0);
         return;
     }
     // An absence longer than an int holds still catches up only the cap.
@@ -121,6 +123,7 @@ void TimeService::CatchUp() {
     }
     _wasOnPause = false;
     _lastCatchUpSeconds = span;
+    OnCatchUpFinished.Raise(gap, span);
 }
 
 void TimeService::UpdateEntities(float seconds) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/IBoostSchedule.h"
 #include "core/IClockSaves.h"
 #include "core/IFrameTime.h"
@@ -47,6 +48,12 @@ public:
     // Seconds the last catch-up advanced the entities by (0 before any); for QA and tests.
     std::int32_t LastCatchUpSeconds() const { return _lastCatchUpSeconds; }
     const std::vector<IUpdatableEntity*>& Entities() const { return _entities; }
+
+    // Raised around every catch-up pass: before the first entity moves, and after the last
+    // with the seconds away (from the stored time to now, 0 when the wall clock went back) and
+    // the seconds the entities were advanced by.
+    Event<> OnCatchUpStarted;
+    Event<std::int64_t, std::int32_t> OnCatchUpFinished;
 
 private:
     void UpdateEntities(float seconds);

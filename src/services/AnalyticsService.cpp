@@ -1,6 +1,8 @@
-// The four analytics events and their parameters.
+// The analytics events and their parameters.
 #include "services/AnalyticsService.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -72,6 +74,18 @@ void AnalyticsService::OnPlanetUnlocked(int32_t planetId) {
     _args.clear();
     _args.Set("id", planetId);
     Send("open_planet");
+}
+
+void AnalyticsService::OnOfflineSummary(int64_t secondsAway, int64_t secondsCounted,
+                                        const std::string& resources) {
+    const auto held = [](int64_t seconds) {
+        return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, INT32_MAX));
+    };
+    _args.clear();
+    _args.Set("seconds_away", held(secondsAway));
+    _args.Set("seconds_counted", held(secondsCounted));
+    _args.Set("resources", resources);
+    Send("offline_summary");
 }
 
 void AnalyticsService::Dispose() {

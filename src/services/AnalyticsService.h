@@ -39,6 +39,10 @@ public:
     void BoostActivatedHandler(Settings::BoostType boostType);
     // "open_planet": "id"; called by the planet views service after a purchase.
     void OnPlanetUnlocked(int32_t planetId);
+    // "offline_summary": "seconds_away", "seconds_counted" (each held to the int range) and
+    // "resources" ("Wood 120, Coal 40": each resource credited with its whole count).
+    void OnOfflineSummary(int64_t secondsAway, int64_t secondsCounted,
+                          const std::string& resources);
     void Dispose();  // stops following the three events
 
 private:
