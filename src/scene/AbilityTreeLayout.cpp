@@ -39,38 +39,29 @@ AbilityTreeLayout::AbilityTreeLayout(const Settings::AbilitiesTree& tree) {
     }
     // Each ability hangs under its first opener on the level just above it; one with none
     // there (a root, or a member of a loop) starts a tree of its own.
-    std::map<std::int32_t, std::vector<std::int32_t>> children;
+    std::map<std::int32_t, std::int32_t> hangsUnder;
     std::vector<std::int32_t> roots;
     for (const Settings::Ability& ability : abilities) {
         const std::size_t level = _places[ability.Id].level;
-        std::int32_t parent = ability.Id;
-        for (std::int32_t opener : openers[ability.Id]) {
-            if (_places[opener].level + 1 == level) {
-                parent = opener;
-                break;
-            }
-        }
-        if (parent == ability.Id) {
+        const std::vector<std::int32_t>& mine = openers[ability.Id];
+        const auto first = std::find_if(mine.begin(), mine.end(), [&](std::int32_t opener) {
+            return _places[opener].level + 1 == level;
+        });
+        if (first != mine.end()) {
+            hangsUnder[ability.Id] = *first;
+        } else {
             roots.push_back(ability.Id);
         }
         _levels = std::max(_levels, level + 1);
     }
     // Children in the order their parent lists them.
+    Children children;
     for (const Settings::Ability& ability : abilities) {
         std::set<std::int32_t> taken;
         for (std::int32_t to : ability.ToAbilities) {
-            if (tree.FindAbility(to) == nullptr || !taken.insert(to).second) {
-                continue;
-            }
-            const std::size_t level = _places[to].level;
-            if (_places[ability.Id].level + 1 != level) {
-                continue;
-            }
-            const std::vector<std::int32_t>& mine = openers[to];
-            const auto first = std::find_if(mine.begin(), mine.end(), [&](std::int32_t opener) {
-                return _places[opener].level + 1 == level;
-            });
-            if (first != mine.end() && *first == ability.Id) {
+            const auto parent = hangsUnder.find(to);
+            if (parent != hangsUnder.end() && parent->second == ability.Id &&
+                taken.insert(to).second) {
                 children[ability.Id].push_back(to);
             }
         }
