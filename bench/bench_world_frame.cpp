@@ -6,10 +6,17 @@
 //   - BM_WholeWorldFrameWithPlanetPage: the same with the planet page open over it;
 //   - BM_WholeWorldFrameWithProjectsPage: the same with the ability tree and a project's
 //     window open over it;
+//   - BM_WholeWorldFrameOverReference: the whole world's frame and the reference scene's (500
+//     sprites, 50 labels, bench/ReferenceScene.h), update and draw at the same size, taken in
+//     turn in every iteration; `ratio` is the world's time over the reference's;
+//   - BM_LateGameFrameWithoutDrawing: the whole game with every planet open and no renderer,
+//     one frame; `ratio` is its time over an empty engine's frame measured beside it;
 //   - BM_BareWindowFirstFrame: an SDL window opened and its first (empty) frame presented;
 //   - BM_GameFirstFrame: the same window, the whole game built on it and its first frame
 //     drawn (services, save, scene, the art painted and uploaded).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cstdlib>
 #include <functional>
@@ -17,6 +24,7 @@
 #include <string>
 
 #include "OpenWorld.h"
+#include "ReferenceScene.h"
 #include "core/ILogSink.h"
 #include "core/MainInstaller.h"
 #include "core/ManualClock.h"
@@ -159,6 +167,87 @@ void BM_WholeWorldFrameWithProjectsPage(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WholeWorldFrameWithProjectsPage)->Unit(benchmark::kMillisecond);
+
+// The CPU seconds this thread spends in `step` (the software renderer draws on it): a busy
+// host slows both sides of a ratio alike without its waits counting.
+template <typename Step>
+double Timed(Step&& step) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+    };
+    const double start = now();
+    step();
+    return now() - start;
+}
+
+void BM_WholeWorldFrameOverReference(benchmark::State& state) {
+    Engine::OffscreenCanvas worldCanvas(WIDTH, HEIGHT);
+    Engine::OffscreenCanvas referenceCanvas(WIDTH, HEIGHT);
+    if (!worldCanvas.Ready() || !referenceCanvas.Ready()) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    Platform platform;
+    Scene::Game game(Options(), platform.For(*worldCanvas.Renderer()));
+    Bench::OpenEveryPlanet(game);
+    Bench::ReferenceScene reference(false);
+    Engine::TextCache text(*referenceCanvas.Renderer(), platform.text);
+    Engine::WorldRenderer renderer(reference.context, *referenceCanvas.Renderer(), text);
+    reference.context.AddFrameHook(Engine::FrameStage::Draw, renderer);
+    for (int i = 0; i < 60; ++i) {
+        game.Frame(STEP);
+        reference.context.Frame(STEP);
+    }
+    double world = 0.0;
+    double scene = 0.0;
+    for (auto _ : state) {
+        world += Timed([&] {
+            platform.clock.Advance(STEP);
+            game.Frame(STEP);
+            worldCanvas.Renderer()->Present();
+        });
+        scene += Timed([&] {
+            reference.context.Frame(STEP);
+            referenceCanvas.Renderer()->Present();
+        });
+    }
+    reference.context.RemoveFrameHook(Engine::FrameStage::Draw, renderer);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["world_ms"] = 1000.0 * world / frames;
+    state.counters["reference_ms"] = 1000.0 * scene / frames;
+    state.counters["ratio"] = world / scene;
+}
+BENCHMARK(BM_WholeWorldFrameOverReference)->Unit(benchmark::kMillisecond);
+
+void BM_LateGameFrameWithoutDrawing(benchmark::State& state) {
+    Platform platform;
+    Scene::GamePlatform bare{platform.clock, platform.log, platform.audio, platform.storage};
+    bare.screenWidth = WIDTH;  // no renderer: nothing is drawn or painted
+    bare.screenHeight = HEIGHT;
+    Scene::Game game(Options(), bare);
+    Bench::OpenEveryPlanet(game);
+    Engine::EngineContext empty;
+    for (int i = 0; i < 600; ++i) {  // every late star faded in, ships under way
+        platform.clock.Advance(STEP);
+        game.Frame(STEP);
+    }
+    double frame = 0.0;
+    double baseline = 0.0;
+    for (auto _ : state) {
+        frame += Timed([&] {
+            platform.clock.Advance(STEP);
+            game.Frame(STEP);
+        });
+        baseline += Timed([&] { empty.Frame(STEP); });
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = 1e6 * frame / frames;
+    state.counters["empty_us"] = 1e6 * baseline / frames;
+    state.counters["ratio"] = frame / baseline;
+}
+BENCHMARK(BM_LateGameFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 Engine::SdlWindow::Options WindowOptions() {
     Engine::SdlWindow::Options options;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ReferenceScene.h"
 #include "engine/Camera.h"
 #include "engine/EngineContext.h"
 #include "engine/SpriteRenderer.h"
@@ -19,48 +20,7 @@
 
 namespace {
 
-constexpr int SPRITES = 500;
-constexpr int LABELS = 50;
-
-// Turns its object a little every frame, as the planets' halos do.
-class Spin : public Engine::Component {
-protected:
-    void Update() override { GetTransform().Rotate({0.0f, 0.0f, 1.5f}); }
-};
-
-// The benchmark scene: a camera, sprites on a grid, labels over some of them.
-struct World {
-    explicit World(bool withSpinners) {
-        auto& rig = context.GetScene().CreateObject("Camera");
-        rig.GetTransform().SetPosition({0, 50, 0});
-        rig.AddComponent<Engine::Camera>().SetOrthographicSize(48.0f);
-        auto& root = context.GetScene().CreateObject("World");
-        for (int i = 0; i < SPRITES; ++i) {
-            auto& object = root.CreateChild("Sprite " + std::to_string(i));
-            object.GetTransform().SetPosition({static_cast<float>(i % 25) * 3.6f - 43.0f, 0.0f,
-                                               static_cast<float>(i / 25) * 4.5f - 43.0f});
-            object.GetTransform().SetRotation(Engine::Quaternion::Euler(
-                90.0f - static_cast<float>(i % 7) * 10.0f, 0.0f, static_cast<float>(i) * 13.0f));
-            Engine::Sprite sprite;
-            sprite.size = {3.0f, 3.0f};
-            object.AddComponent<Engine::SpriteRenderer>(sprite).SetColor(
-                {0.3f + 0.001f * static_cast<float>(i), 0.6f, 0.9f, 0.8f});
-            if (withSpinners) {
-                object.AddComponent<Spin>();
-            }
-        }
-        for (int i = 0; i < LABELS; ++i) {
-            auto& object = root.CreateChild("Label " + std::to_string(i));
-            object.GetTransform().SetPosition({static_cast<float>(i % 10) * 9.0f - 40.0f, 1.0f,
-                                               static_cast<float>(i / 10) * 18.0f - 40.0f});
-            object.GetTransform().SetRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-            object.AddComponent<Engine::TextLabel>(std::to_string(1000 + i * 37) + "K")
-                .SetFontSize(2.0f);
-        }
-    }
-
-    Engine::EngineContext context;
-};
+using World = Bench::ReferenceScene;
 
 void BM_DrawWorldOffscreen(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
@@ -85,7 +45,7 @@ void BM_DrawWorldOffscreen(benchmark::State& state) {
     state.counters["quads"] = renderer.LastDrawCount();
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
 }
-BENCHMARK(BM_DrawWorldOffscreen)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWorldOffscreen)->Arg(540)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 void BM_PresentEmptyFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));

@@ -46,7 +46,19 @@ void StarBgView::Update() {
     if (_spriteRenderer == nullptr) {
         return;
     }
-    const float t = TwinkleTime();
+    if (now < _restUntil) {
+        return;  // resting, full or faint: nothing changes until then
+    }
+    float t = now - _loopStart;
+    if (t >= TwinkleLoop()) {
+        _loopStart += TwinkleLoop() * std::floor(t / TwinkleLoop());
+        t = now - _loopStart;
+    }
+    if (t < _wait) {
+        _restUntil = _loopStart + _wait;
+    } else if (t >= _wait + _change && t < 2.0f * _wait + _change) {
+        _restUntil = _loopStart + 2.0f * _wait + _change;
+    }
     float dim = 0.0f;
     if (t >= _wait + _change + _wait) {
         dim =
@@ -84,6 +96,7 @@ void StarBgView::StartTween() {
     _wait = random.RangeInclusive(TWINKLE_WAIT_MIN, TWINKLE_WAIT_MAX);
     _change = random.RangeInclusive(TWINKLE_CHANGE_MIN, TWINKLE_CHANGE_MAX);
     _loopStart = Context().Time().Time();
+    _restUntil = _loopStart + _wait;
     _dim = 0.0f;
     _spriteRenderer->SetColor(Engine::Color::White());
     _transform->SetLocalScale(_startScale);

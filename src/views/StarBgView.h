@@ -54,7 +54,8 @@ private:
     Engine::Color _fadeColor;
     float _startTweenDelta = 0.0f;
     float _startTweenTime = 0.0f;  // game time
-    float _loopStart = 0.0f;       // game time the twinkle began
+    float _loopStart = 0.0f;       // game time the current loop began
+    float _restUntil = 0.0f;       // game time the current rest ends
     float _dim = 0.0f;             // 0 full, 1 faint: the look last set
     float _wait = 0.0f;            // drawn once, when the loop is built
     float _change = 0.0f;
