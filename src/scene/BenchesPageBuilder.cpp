@@ -121,12 +121,13 @@ Views::BenchView& BenchesPageBuilder::Card(Engine::GameObject& holder, std::size
         card, "Progress", {TOP_LEFT, TOP_LEFT, {CARD_INSET, -PROGRESS_TOP}, PROGRESS_SIZE}, 0.0f,
         style.confirm);
     const float percentX = CARD_INSET * 2.0f + PROGRESS_SIZE.x;
-    parts.progressLabel = &widgets.Label(card, "Percent",
-                                         {TOP_LEFT,
-                                          TOP_LEFT,
-                                          {percentX, -PROGRESS_TOP + 8.0f},
-                                          {CARD_SIZE.x - CARD_INSET - percentX, 52.0f}},
-                                         "", PERCENT_TEXT_SIZE, Align::Right);
+    parts.progressLabel =
+        &widgets.Label(card, "Percent",
+                       {TOP_LEFT,
+                        TOP_LEFT,
+                        {percentX, -PROGRESS_TOP + (PERCENT_HEIGHT - PROGRESS_SIZE.y) * 0.5f},
+                        {CARD_SIZE.x - CARD_INSET - percentX, PERCENT_HEIGHT}},
+                       "", PERCENT_TEXT_SIZE, Align::Right);
     parts.progressLabel->SetBold(true);
 
     const float step = (inner - BUTTON_SIZE.x) * 0.5f;

@@ -54,6 +54,7 @@ public:
     static constexpr float PROGRESS_TOP = 220.0f;
     static constexpr Engine::Vector2 PROGRESS_SIZE{340.0f, 36.0f};
     static constexpr float PERCENT_TEXT_SIZE = 36.0f;
+    static constexpr float PERCENT_HEIGHT = 52.0f;  // centred on the bar beside it
     static constexpr float BUTTONS_TOP = 280.0f;
     static constexpr Engine::Vector2 BUTTON_SIZE{146.0f, 76.0f};
     static constexpr float BUTTON_TEXT_SIZE = 32.0f;

@@ -331,6 +331,12 @@ TEST_F(BenchesPage, LeavingTheWorkshopTabEndsOnlyTheStepThatWaitsForIt) {
         // Five recycling benches: the sixth card has none, as the debug log says.
         EXPECT_FALSE(Shown(Card(5)));
         EXPECT_NE(output.str().find("5 false"), std::string::npos);
+        Click(Card(0) + "/Recipes");
+        EXPECT_EQ(TextOf(WINDOW + "/Body/Title"), "Recycling");
+        EXPECT_EQ(TextOf(Entry(0) + "/Unlocked/Time"), "6 s");
+        EXPECT_TRUE(Shown(Entry(1) + "/Locked"));
+        Click(WINDOW + "/Body/Close");
+        EXPECT_FALSE(Shown(WINDOW));
         Click(PAGE + "Tabs/Workshop");
         EXPECT_EQ(Services().Tutorial().TutorialStep(), c.after);
         Click("UI/Main/Panel/Header/Close");
