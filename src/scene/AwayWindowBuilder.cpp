@@ -123,10 +123,17 @@ Views::AwayWindowView& AwayWindowBuilder::Build(Engine::GameObject& windows) con
         content, "Nothing", {TOP, TOP, {0.0f, -listTop}, {CONTENT_WIDTH, HEADING_HEIGHT}},
         "Nothing came in: no planet was mining", NOTE_SIZE,
         Engine::UI::Text::HorizontalAlignment::Center, widgets.Style().mutedText);
-    parts.made = &widgets.Label(
-        content, "Made",
-        {BOTTOM, BOTTOM, {0.0f, COLLECT_SIZE.y + Layout::GAP}, {CONTENT_WIDTH, MADE_HEIGHT}}, "",
-        NOTE_SIZE, Engine::UI::Text::HorizontalAlignment::Center, widgets.Style().mutedText);
+    const float usedBottom = COLLECT_SIZE.y + Layout::GAP;
+    parts.made = &widgets.Label(content, "Made",
+                                {BOTTOM,
+                                 BOTTOM,
+                                 {0.0f, usedBottom + MADE_HEIGHT / 2.0f},
+                                 {CONTENT_WIDTH, MADE_HEIGHT / 2.0f}},
+                                "", NOTE_SIZE, Engine::UI::Text::HorizontalAlignment::Center,
+                                widgets.Style().mutedText);
+    parts.used = &widgets.Label(
+        content, "Used", {BOTTOM, BOTTOM, {0.0f, usedBottom}, {CONTENT_WIDTH, MADE_HEIGHT / 2.0f}},
+        "", NOTE_SIZE, Engine::UI::Text::HorizontalAlignment::Center, widgets.Style().mutedText);
     parts.collect =
         &widgets.MakeButton(content, "Collect", {BOTTOM, BOTTOM, {0.0f, 0.0f}, COLLECT_SIZE},
                             "Collect", widgets.Style().confirm);

@@ -8,7 +8,7 @@
 //   .../Content/List/Content/KIND        a kind's heading ("Currency", "Ores", "Alloys", "Items")
 //   .../Content/List/Content/KIND Row N  a credited resource: Icon, Name, Amount
 //   .../Content/Nothing                  shown when nothing was credited
-//   .../Content/Made                     what the benches made
+//   .../Content/Made, Used               what the benches made, and what they paid for it
 //   .../Content/Collect                  the button that collects and closes
 //   UI/Bursts/Away Reward                the burst Collect plays into the counter
 #pragma once
@@ -40,7 +40,7 @@ public:
     static constexpr float ROW_HEIGHT = 84.0f;
     static constexpr float ROW_ICON = 64.0f;
     static constexpr float ROW_TEXT_SIZE = 40.0f;
-    static constexpr float MADE_HEIGHT = 92.0f;
+    static constexpr float MADE_HEIGHT = 92.0f;  // what the benches made, and used below it
     static constexpr Engine::Vector2 COLLECT_SIZE{420.0f, 120.0f};
 
     explicit AwayWindowBuilder(InterfaceKit& kit);

@@ -17,6 +17,7 @@ const std::string CAP = "AwayCap";
 const std::string CAPPED = "AwayCapped";
 const std::string CREDITED = "AwayCredited ";
 const std::string MADE = "AwayMade ";
+const std::string USED = "AwayUsed ";
 const std::string HIGH = " High";
 const std::string LOW = " Low";
 
@@ -39,6 +40,7 @@ std::optional<Services::AwaySummary> KeyValueAwaySummaryStore::Load() const {
     summary.Capped = _store.GetInt(CAPPED) != 0;
     LoadAmounts(CREDITED, summary.Credited);
     LoadAmounts(MADE, summary.Made);
+    LoadAmounts(USED, summary.Used);
     return summary;
 }
 
@@ -52,6 +54,7 @@ void KeyValueAwaySummaryStore::Store(const Services::AwaySummary& summary) {
     _store.SetInt(CAPPED, summary.Capped ? 1 : 0);
     SetAmounts(CREDITED, summary.Credited);
     SetAmounts(MADE, summary.Made);
+    SetAmounts(USED, summary.Used);
     _store.SetInt(PENDING, 1);
 }
 
@@ -64,7 +67,7 @@ void KeyValueAwaySummaryStore::Clear() {
     Delete(CAP);
     Delete(CAPPED);
     for (const std::string& id : _resourceIds) {
-        for (const std::string& prefix : {CREDITED, MADE}) {
+        for (const std::string& prefix : {CREDITED, MADE, USED}) {
             Delete(prefix + id + HIGH);
             Delete(prefix + id + LOW);
         }

@@ -19,6 +19,9 @@ void AwaySummary::Add(const AwaySummary& later) {
     for (const auto& [id, amount] : later.Made) {
         Made[id] += amount;
     }
+    for (const auto& [id, amount] : later.Used) {
+        Used[id] += amount;
+    }
 }
 
 }  // namespace Services

@@ -20,6 +20,8 @@ struct AwaySummary {
     // What the wallet was credited, per resource in the order first credited.
     Core::OrderedMap<std::string, double> Credited;
     Core::OrderedMap<std::string, double> Made;  // of it, what the benches made
+    // What the benches paid for it from the wallet (what the holdings lost against the credits).
+    Core::OrderedMap<std::string, double> Used;
 
     // Takes in the pass that followed. A pass that starts before this summary ends caught up
     // on time already summed (the save that held those credits was lost): it replaces it.

@@ -41,7 +41,9 @@ void AwaySummaryService::CatchUpStartedHandler() {
     _pass = AwaySummary{};
     _pass.From = _clock.CurrentTime();
     _products.clear();
+    _before = {};
     if (const Entities::GlobalSave* save = _saves.GlobalSave()) {
+        _before = save->PlayerPocket.Items();
         for (const auto* benches : {&save->Workshops, &save->Recyclings}) {
             for (const auto& bench : *benches) {
                 if (bench->IsStarted() && bench->RecipeSettings() != nullptr) {
@@ -73,6 +75,25 @@ void AwaySummaryService::CatchUpFinishedHandler(std::int64_t secondsAway,
     _pass.SecondsCounted = secondsCounted;
     _pass.CapSeconds = _clock.MaxInactiveSeconds();
     _pass.Capped = secondsCounted < secondsAway;
+    // Whatever the holdings gained less than they were credited, the benches paid (in whole
+    // units: smaller differences are the rounding of the sums).
+    const auto note = [this](const std::string& id) {
+        const double* before = _before.TryGet(id);
+        const double* credited = _pass.Credited.TryGet(id);
+        const double used = (before != nullptr ? *before : 0.0) +
+                            (credited != nullptr ? *credited : 0.0) - _wallet.GetResource(id);
+        if (used >= 0.5) {
+            _pass.Used.Set(id, used);
+        }
+    };
+    for (const auto& [id, amount] : _before) {
+        note(id);
+    }
+    for (const auto& [id, amount] : _pass.Credited) {
+        if (!_before.Contains(id)) {
+            note(id);
+        }
+    }
     if (_pending) {
         if (secondsAway > 0) {
             _pending->Add(_pass);

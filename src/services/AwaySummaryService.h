@@ -57,9 +57,10 @@ private:
     Core::Log& _log;
 
     std::optional<AwaySummary> _pending;
-    AwaySummary _pass;                       // the pass under way
-    std::set<std::string> _products;         // what the started benches make
-    Core::Subscription _walletSubscription;  // held during a pass only
+    AwaySummary _pass;                              // the pass under way
+    Core::OrderedMap<std::string, double> _before;  // the holdings when it began
+    std::set<std::string> _products;                // what the started benches make
+    Core::Subscription _walletSubscription;         // held during a pass only
     Core::Subscription _startedSubscription;
     Core::Subscription _finishedSubscription;
 };

@@ -34,6 +34,21 @@ std::string Duration(std::int64_t seconds) {
         static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, INT_MAX)));
 }
 
+// "The benches made 12 Ingots, 3 Computer": the whole counts above 0, or nothing.
+std::string Listing(const char* lead, const Core::OrderedMap<std::string, double>& amounts) {
+    std::string text;
+    for (const auto& [id, amount] : amounts) {
+        if (Whole(amount) <= 0) {
+            continue;
+        }
+        text += text.empty() ? lead : ", ";
+        text += UiUtils::GetCountableValue(Whole(amount), UiUtils::NO_ICON);
+        text += ' ';
+        text += id;
+    }
+    return text;
+}
+
 }  // namespace
 
 AwayWindowView::AwayWindowView(Parts parts, SpriteSource sprites)
@@ -137,18 +152,12 @@ void AwayWindowView::Fill(const Services::AwaySummary& summary) {
     _parts.list->SetSizeDelta({_parts.list->SizeDelta().x, top});
     _parts.nothing->GetGameObject().SetActive(!any);
 
-    std::string made;
-    for (const auto& [id, amount] : summary.Made) {
-        if (Whole(amount) <= 0) {
-            continue;
-        }
-        made += made.empty() ? "The benches made " : ", ";
-        made += UiUtils::GetCountableValue(Whole(amount), UiUtils::NO_ICON);
-        made += ' ';
-        made += id;
-    }
+    const std::string made = Listing("The benches made ", summary.Made);
     _parts.made->SetText(made);
     _parts.made->GetGameObject().SetActive(!made.empty());
+    const std::string used = Listing("and used ", summary.Used);
+    _parts.used->SetText(used);
+    _parts.used->GetGameObject().SetActive(!made.empty() && !used.empty());
     AimBurst(summary);
 }
 

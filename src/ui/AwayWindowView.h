@@ -59,6 +59,7 @@ public:
         Engine::UI::Text* away = nullptr;
         Engine::UI::Text* capNotice = nullptr;
         Engine::UI::Text* made = nullptr;
+        Engine::UI::Text* used = nullptr;     // what the benches paid from the wallet for it
         Engine::UI::Text* nothing = nullptr;  // shown when nothing was credited
         Engine::UI::Button* collect = nullptr;
         Engine::UI::RectTransform* list = nullptr;  // the scrolled content holding the groups

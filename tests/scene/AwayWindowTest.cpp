@@ -225,6 +225,15 @@ TEST_F(AwayWindow, ANightAwayShowsWhatTheBenchesMade) {
         EXPECT_NE(TextOf(CONTENT + "Made").find(product), std::string::npos) << product;
     }
     EXPECT_TRUE(Shown(CONTENT + "List/Content/Alloys"));
+    // What the holdings show is what came in less what the benches paid.
+    for (const auto& [id, amount] : gained) {
+        const double* used = summary.Used.TryGet(id);
+        EXPECT_NEAR(summary.Credited.at(id) - (used != nullptr ? *used : 0.0), amount, 1e-6) << id;
+    }
+    for (const char* input : {"Metals", "Coal", "Organic"}) {
+        ASSERT_TRUE(summary.Used.Contains(input)) << input;
+        EXPECT_NE(TextOf(CONTENT + "Used").find(input), std::string::npos) << input;
+    }
     const std::string name = "away-720x1280.png";
     EXPECT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
     if (const char* keep = std::getenv("OH_INTERFACE_SCREENSHOTS")) {
