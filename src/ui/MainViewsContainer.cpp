@@ -106,6 +106,10 @@ bool MainViewsContainer::Back() {
             return true;
         }
     }
+    if (InChoosePlanetMode()) {
+        _parts.choosePlanet->OnCloseClicked();
+        return true;
+    }
     if (_parts.dataPanel->IsVisible()) {
         _parts.dataPanel->UpdateVisibility(false);
         return true;

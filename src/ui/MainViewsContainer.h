@@ -68,7 +68,8 @@ public:
     void ChoosePlanet(int planetId) override;
 
     // The back key: closes the window on top (announcing the windows closed once none is
-    // left open), else hides the data panel. False when nothing was open.
+    // left open), else leaves choose-a-planet mode, else hides the data panel. False when
+    // nothing was open.
     bool Back();
 
 protected:

@@ -266,7 +266,7 @@ TEST_F(BoostsPage, LosingTheHardCurrencyInTheModeBuysNothingAndEndsIt) {
     EXPECT_FALSE(Shown("UI/Main/Panel/Content/Planets")) << "the tap chose, it opened nothing";
 }
 
-TEST_F(BoostsPage, AClosedPlanetIgnoresTheModeAndTheCancelButtonEndsIt) {
+TEST_F(BoostsPage, AClosedPlanetIgnoresTheModeAndTheCancelButtonOrTheBackKeyEndIt) {
     SetHard(100.0f);
     EnterChooseMode();
     ASSERT_TRUE(TapPlanet(1));  // closed
@@ -275,6 +275,13 @@ TEST_F(BoostsPage, AClosedPlanetIgnoresTheModeAndTheCancelButtonEndsIt) {
     EXPECT_FLOAT_EQ(Hard(), 100.0f);
     EXPECT_FALSE(Planet(1).IsOpen());
     Click(CHOOSE + "/Banner/Close");
+    EXPECT_FALSE(Shown(CHOOSE));
+    EXPECT_FLOAT_EQ(Hard(), 100.0f);
+    // The back key leaves the mode as well.
+    Open();
+    Click(PLANET + "Buy");
+    ASSERT_TRUE(Shown(CHOOSE));
+    EXPECT_TRUE(runner->Back());
     EXPECT_FALSE(Shown(CHOOSE));
     EXPECT_FLOAT_EQ(Hard(), 100.0f);
     // Out of the mode, the open planet's tap opens its page again.
