@@ -35,20 +35,6 @@ protected:
     const std::string WINDOW = "UI/Windows/Recipes";
     const std::string ENTRIES = WINDOW + "/Body/Content/Entries/Content/";
 
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
-    }
     std::string Card(int index) { return CARDS + "Card " + std::to_string(index); }
     std::string Entry(int index) { return ENTRIES + "Entry " + std::to_string(index); }
     float Fill(int card) {

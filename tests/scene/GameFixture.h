@@ -8,7 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/TempFolder.h"
+#include "engine/ui/Text.h"
 #include "runner/HeadlessRunner.h"
 
 class GameFixture : public testing::Test {
@@ -36,6 +39,23 @@ protected:
     }
 
     Core::MainInstaller& Services() { return runner->Game().Services(); }
+
+    // The scene's object at `path` (null when there is none), whether it is shown, a label's
+    // text, and a real click on an interface element that must reach it.
+    Engine::GameObject* Find(const std::string& path) {
+        return runner->Game().Engine().GetScene().Find(path);
+    }
+    bool Shown(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
+    }
+    void Click(const std::string& path) {
+        const auto result = runner->Click(path);
+        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
+    }
     Entities::GlobalSave& Save() { return *Services().Saves().GlobalSave(); }
     float Soft() { return Save().PlayerPocket.GetResourceValue("Soft"); }
 };

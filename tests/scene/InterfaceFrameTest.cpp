@@ -26,13 +26,6 @@ protected:
     const std::string BAR = "UI/Main/Bar/";
     const std::string PAGES = "UI/Main/Panel/Content/";
 
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
     std::string Title() {
         return Find(PANEL + "/Header/Title")->GetComponent<Engine::UI::Text>()->GetText();
     }
@@ -50,10 +43,6 @@ protected:
             }
         }
         return shown;
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     void ResearchWorkshop() {
         Services().Pocket().AddResource("Metals", 20.0f);

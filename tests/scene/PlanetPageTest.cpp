@@ -31,21 +31,10 @@ protected:
     const std::string PAGE = "UI/Main/Panel/Content/Planets/";
     const std::string DETAILS = PAGE + "Details/";
 
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
     Engine::UI::Text& Label(const std::string& path) {
         return *Find(path)->GetComponent<Engine::UI::Text>();
     }
     std::string TextOf(const std::string& path) { return Label(path).GetText(); }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
-    }
     Entities::Planet& Planet(int id) { return *Services().Start().Planets().at(id); }
     Entities::Planet* OnPage() {
         return runner->Game().Interface().planetPage.view->CurrentPlanet();

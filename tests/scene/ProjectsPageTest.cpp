@@ -46,22 +46,8 @@ protected:
         GameFixture::SetUp();
         Save().TutorialStep = 11;  // past every tutorial step unless a test says otherwise
     }
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
     Engine::Color ColourOfText(const std::string& path) {
         return Find(path)->GetComponent<Engine::UI::Text>()->GetColor();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     void Open() { Click("UI/Main/Bar/AbilityTree"); }
     std::string Node(int id) { return TREE + "Ability " + std::to_string(id); }

@@ -35,20 +35,6 @@ protected:
         GameFixture::SetUp();
         Save().TutorialStep = 7;  // past the guided steps unless a test says otherwise
     }
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
-    }
     void Slide(float value) {
         const auto result = runner->SetSlider(PAGE + "Sell/Content/Slider", value);
         ASSERT_TRUE(result.ok) << result.message;

@@ -35,22 +35,8 @@ protected:
     const std::string CARD1 = BUTTON + "/Card 1";
     const std::string ROWS = "UI/Windows/Task/Body/Content/Rows/Content/";
 
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
     float Alpha(const std::string& path) {
         return Find(path)->GetComponent<Engine::UI::CanvasGroup>()->Alpha();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     Views::MainTaskButton& View() { return *runner->Game().Interface().taskButtonView; }
     int Step() { return Services().Tutorial().TutorialStep(); }

@@ -61,9 +61,6 @@ protected:
         runner = std::make_unique<Runner::HeadlessRunner>(options, output);
     }
 
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
     int Step() { return Services().Tutorial().TutorialStep(); }
     Engine::UI::Text& Label() { return *Find(WINDOW + "/Text")->GetComponent<Engine::UI::Text>(); }
     std::string Text() { return Label().GetText(); }
@@ -71,10 +68,6 @@ protected:
     float Alpha() { return Find(WINDOW)->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); }
     Views::ResourceAnimator& Burst() {
         return *Find("UI/Bursts/Tutorial Reward")->GetComponent<Views::ResourceAnimator>();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     void Tap(const std::string& path) { ASSERT_TRUE(runner->Tap(path)) << path; }
     // Frame by frame until the step is `step`; false when it is not within `seconds`.
