@@ -30,6 +30,28 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(line.script)) {
                 return std::nullopt;
             }
+        } else if (arg == "--bot") {
+            if (!value(line.bot)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--chart") {
+            if (!value(line.chart)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--days") {
+            if (!value(number)) {
+                return std::nullopt;
+            }
+            try {
+                std::size_t used = 0;
+                line.days = std::stoi(number, &used);
+                if (used != number.size() || line.days < 1) {
+                    throw std::invalid_argument(number);
+                }
+            } catch (const std::exception&) {
+                error = "--days takes a whole number of at least 1, not \"" + number + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(line.dataDir)) {
                 return std::nullopt;
@@ -57,12 +79,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!line.script.empty() && !line.headless) {
-        error = "--script runs only with --headless";
+    if ((!line.script.empty() || !line.bot.empty()) && !line.headless) {
+        error = "--script and --bot run only with --headless";
         return std::nullopt;
     }
-    if (line.headless && line.script.empty()) {
-        error = "--headless needs --script FILE";
+    if (line.headless && line.script.empty() == line.bot.empty()) {
+        error = "--headless needs one of --script FILE and --bot STRATEGY";
         return std::nullopt;
     }
     return line;
@@ -72,6 +94,8 @@ std::string CommandLine::Help() {
     return "usage: orbital-haul [--data-dir DIR] [--assets DIR] [--seed N] [--debug]\n"
            "       orbital-haul --headless --script FILE [--data-dir DIR] [--assets DIR]\n"
            "                    [--seed N] [--debug]\n"
+           "       orbital-haul --headless --bot greedy|saver|careless [--days N]\n"
+           "                    [--chart PREFIX] [--data-dir DIR] [--assets DIR] [--seed N]\n"
            "\n"
            "Without --headless the game opens its window.\n"
            "\n"
@@ -85,6 +109,10 @@ std::string CommandLine::Help() {
            "  --headless      run the real game without a window, driven by a script: frames\n"
            "                  of 1/60 s and a manual wall clock that moves with them; output\n"
            "                  is one JSON object per line\n"
+           "  --bot STRATEGY  with --headless: a player bot plays N days (--days, 14 by\n"
+           "                  default) in short sessions through the interface and prints\n"
+           "                  what it measured as JSON lines; --chart PREFIX draws them\n"
+           "                  in PREFIX-wallet.svg and PREFIX-progress.svg\n"
            "\n"
            "Script commands, one per line ('#' starts a comment):\n";
 }

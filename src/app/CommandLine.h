@@ -13,6 +13,9 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     std::string script;   // with --headless: the script file
+    std::string bot;      // with --headless: the player bot's strategy, in place of a script
+    int days = 14;        // the bot's days of play
+    std::string chart;    // the bot's picture (SVG), when given
     std::string dataDir;  // empty: the platform's folder
     std::string assets;   // empty: the installed configuration
     std::uint64_t seed = 0;

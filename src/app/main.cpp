@@ -1,5 +1,6 @@
 // The orbital-haul executable: parses the command line, then opens the game's window or runs
 // a script on the headless runner.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,7 +18,9 @@
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "persistence/PosixFileStore.h"
+#include "runner/BotRecord.h"
 #include "runner/HeadlessRunner.h"
+#include "runner/PlayerBot.h"
 #include "scene/Game.h"
 #include "services/FileSaveStorage.h"
 #include "settings/ConfigError.h"
@@ -39,6 +42,36 @@ int RunHeadless(const App::CommandLine& line, const Scene::GameOptions& options)
         std::fprintf(stderr, "orbital-haul: %s: %s\n", line.script.c_str(), error.c_str());
     }
     return code;
+}
+
+// A stream that drops what it is given: the runner's own log lines during a bot game.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+int RunBot(const App::CommandLine& line, const Scene::GameOptions& options) {
+    const auto strategy = Runner::PlayerBot::StrategyNamed(line.bot);
+    if (!strategy) {
+        std::fprintf(stderr, "orbital-haul: no bot strategy \"%s\" (greedy, saver, careless)\n",
+                     line.bot.c_str());
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    NullBuffer nothing;
+    std::ostream logs(&nothing);
+    Runner::HeadlessRunner runner(options, logs);
+    Runner::BotRecord record(std::cout);
+    Runner::PlayerBot(runner, *strategy, record).PlayDays(line.days);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    record.Write("summary", record.Summary(wall.count()));
+    if (!line.chart.empty()) {
+        const std::string title = std::string(Runner::PlayerBot::NameOf(*strategy)) + ", " +
+                                  std::to_string(line.days) + " days";
+        std::ofstream(line.chart + "-wallet.svg") << record.WalletPicture(title + ": wallet");
+        std::ofstream(line.chart + "-progress.svg") << record.ProgressPicture(title + ": progress");
+    }
+    return 0;
 }
 
 int RunWindow(const Scene::GameOptions& options) {
@@ -109,7 +142,10 @@ int main(int argc, char** argv) {
                      lock.Error().c_str());
     }
     try {
-        return line->headless ? RunHeadless(*line, options) : RunWindow(options);
+        if (line->headless) {
+            return line->bot.empty() ? RunHeadless(*line, options) : RunBot(*line, options);
+        }
+        return RunWindow(options);
     } catch (const Settings::ConfigError& broken) {
         std::fprintf(stderr, "orbital-haul: the configuration is broken: %s\n", broken.what());
         return 1;

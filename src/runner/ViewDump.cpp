@@ -36,6 +36,10 @@ DumpJson ViewDump::Interface(const Engine::Scene& scene, std::string_view path) 
         if (entry.text) {
             row["text"] = *entry.text;
         }
+        if (entry.textColor) {
+            const Engine::Color& c = *entry.textColor;
+            row["color"] = {FloatValue(c.r), FloatValue(c.g), FloatValue(c.b), FloatValue(c.a)};
+        }
         if (entry.interactable) {
             row["interactable"] = *entry.interactable;
         }

@@ -64,8 +64,13 @@ TEST(CommandLine, ParsesTheRunnersFlagsAndRefusesWhatItDoesNotKnow) {
         {{"--fly"}, "unknown option \"--fly\" (see --help)"},
         {{"--seed", "x1"}, "--seed takes a whole number, not \"x1\""},
         {{"--script"}, "--script needs a value"},
-        {{"--script", "s.txt"}, "--script runs only with --headless"},
-        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "s.txt"}, "--script and --bot run only with --headless"},
+        {{"--headless"}, "--headless needs one of --script FILE and --bot STRATEGY"},
+        {{"--headless", "--script", "s.txt", "--bot", "greedy"},
+         "--headless needs one of --script FILE and --bot STRATEGY"},
+        {{"--bot", "greedy"}, "--script and --bot run only with --headless"},
+        {{"--days", "0"}, "--days takes a whole number of at least 1, not \"0\""},
+        {{"--days", "2x"}, "--days takes a whole number of at least 1, not \"2x\""},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.error);

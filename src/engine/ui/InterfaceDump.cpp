@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +63,9 @@ void InterfaceDump::Walk(const GameObject& object, std::vector<Entry>& out) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         if (const auto* source = dynamic_cast<const ITextSource*>(&object.ComponentAt(i))) {
             entry.text = source->DisplayText();
+            if (const auto* graphic = dynamic_cast<const Graphic*>(source)) {
+                entry.textColor = graphic->GetColor();
+            }
             break;
         }
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ public:
         bool activeInHierarchy = false;
         Rect screenRect;  // frame pixels: x, y the top-left corner
         std::optional<std::string> text;
+        std::optional<Color> textColor;    // labels: the colour the text is drawn in
         std::optional<bool> interactable;  // buttons, toggles, sliders
         std::optional<float> value;        // sliders
         std::optional<bool> isOn;          // toggles

@@ -1,0 +1,129 @@
+// SvgChart: polylines in a framed plot, axis ticks at round values, a legend at the top.
+#include "runner/SvgChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace Runner {
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string Short(double value) {
+    char text[32];
+    if (std::fabs(value) >= 1e9) {
+        std::snprintf(text, sizeof text, "%gB", value / 1e9);
+    } else if (std::fabs(value) >= 1e6) {
+        std::snprintf(text, sizeof text, "%gM", value / 1e6);
+    } else if (std::fabs(value) >= 1e3) {
+        std::snprintf(text, sizeof text, "%gK", value / 1e3);
+    } else {
+        std::snprintf(text, sizeof text, "%g", value);
+    }
+    return text;
+}
+
+}  // namespace
+
+SvgChart::SvgChart(std::string title, std::string xLabel, bool logScale)
+    : _title(std::move(title)), _xLabel(std::move(xLabel)), _logScale(logScale) {}
+
+double SvgChart::ScaledY(double value) const {
+    return _logScale ? std::log10(std::max(value, 0.0) + 1.0) : value;
+}
+
+std::string SvgChart::Render() const {
+    double maxX = 1.0;
+    double maxY = 1.0;
+    for (const Series& series : _series) {
+        for (const Point& point : series.points) {
+            maxX = std::max(maxX, point.x);
+            maxY = std::max(maxY, ScaledY(point.y));
+        }
+    }
+    if (_logScale) {
+        maxY = std::ceil(maxY);
+    }
+    const double left = MARGIN + 16.0;
+    const double right = WIDTH - MARGIN / 2.0;
+    const double top = MARGIN;
+    const double bottom = HEIGHT - MARGIN;
+    auto px = [&](double x) { return left + (right - left) * x / maxX; };
+    auto py = [&](double y) { return bottom - (bottom - top) * ScaledY(y) / maxY; };
+
+    std::ostringstream svg;
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << WIDTH << "\" height=\"" << HEIGHT
+        << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#0b1020\"/>\n"
+        << "<text x=\"" << left << "\" y=\"24\" fill=\"#e5e7eb\" font-size=\"17\">"
+        << Escaped(_title) << "</text>\n"
+        << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << right - left
+        << "\" height=\"" << bottom - top << "\" fill=\"none\" stroke=\"#475569\"/>\n";
+    // Ticks: whole days (or tenths of the axis) along x, powers of ten (or fifths) up y.
+    const double xStep = maxX > 2.0 ? std::ceil(maxX / 14.0) : maxX / 10.0;
+    for (double x = 0.0; x <= maxX + 1e-9; x += xStep) {
+        svg << "<text x=\"" << Number(px(x)) << "\" y=\"" << bottom + 18.0
+            << "\" fill=\"#94a3b8\" text-anchor=\"middle\">" << Short(x) << "</text>\n";
+    }
+    const int yTicks = _logScale ? static_cast<int>(maxY) : 5;
+    for (int i = 0; i <= yTicks; ++i) {
+        const double scaled = maxY * i / std::max(yTicks, 1);
+        const double value = _logScale ? std::pow(10.0, scaled) - 1.0 : scaled;
+        const double y = bottom - (bottom - top) * scaled / maxY;
+        svg << "<line x1=\"" << left << "\" x2=\"" << right << "\" y1=\"" << Number(y) << "\" y2=\""
+            << Number(y) << "\" stroke=\"#1e293b\"/>\n"
+            << "<text x=\"" << left - 6.0 << "\" y=\"" << Number(y + 4.0)
+            << "\" fill=\"#94a3b8\" text-anchor=\"end\">" << Short(std::round(value))
+            << "</text>\n";
+    }
+    svg << "<text x=\"" << (left + right) / 2.0 << "\" y=\"" << HEIGHT - 16.0
+        << "\" fill=\"#cbd5e1\" text-anchor=\"middle\">" << Escaped(_xLabel) << "</text>\n";
+    double legendX = left;
+    for (const Series& series : _series) {
+        svg << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" << Escaped(series.colour)
+            << "\" points=\"";
+        for (const Point& point : series.points) {
+            svg << Number(px(point.x)) << ',' << Number(py(point.y)) << ' ';
+        }
+        svg << "\"/>\n"
+            << "<rect x=\"" << Number(legendX) << "\" y=\"" << top - 22.0
+            << "\" width=\"12\" height=\"12\" fill=\"" << Escaped(series.colour) << "\"/>\n"
+            << "<text x=\"" << Number(legendX + 16.0) << "\" y=\"" << top - 11.0
+            << "\" fill=\"#e5e7eb\">" << Escaped(series.name) << "</text>\n";
+        legendX += 24.0 + 7.5 * static_cast<double>(series.name.size());
+    }
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+}  // namespace Runner
