@@ -1,12 +1,26 @@
 // KeyValueAwaySummaryStore: the summary's numbers in integer keys.
 #include "scene/KeyValueAwaySummaryStore.h"
 
-#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace Scene {
 
 namespace {
+
+// An amount kept bit for bit as a 64-bit integer (a copy: the browser's library has no
+// bit_cast).
+std::int64_t BitsOf(double amount) {
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &amount, sizeof bits);
+    return bits;
+}
+
+double AmountOf(std::int64_t bits) {
+    double amount = 0.0;
+    std::memcpy(&amount, &bits, sizeof amount);
+    return amount;
+}
 
 const std::string PENDING = "AwayPending";
 const std::string FROM = "AwayFrom";
@@ -89,7 +103,7 @@ std::int64_t KeyValueAwaySummaryStore::GetInt64(const std::string& key) const {
 void KeyValueAwaySummaryStore::SetAmounts(const std::string& prefix,
                                           const Core::OrderedMap<std::string, double>& amounts) {
     for (const auto& [id, amount] : amounts) {
-        SetInt64(prefix + id, std::bit_cast<std::int64_t>(amount));
+        SetInt64(prefix + id, BitsOf(amount));
     }
 }
 
@@ -98,7 +112,7 @@ void KeyValueAwaySummaryStore::LoadAmounts(const std::string& prefix,
                                            Core::OrderedMap<std::string, double>& amounts) const {
     for (const std::string& id : _resourceIds) {
         if (_store.HasKey(prefix + id + LOW)) {
-            amounts.Set(id, std::bit_cast<double>(GetInt64(prefix + id)));
+            amounts.Set(id, AmountOf(GetInt64(prefix + id)));
         }
     }
 }
