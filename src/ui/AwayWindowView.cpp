@@ -136,8 +136,10 @@ void AwayWindowView::Fill(const Services::AwaySummary& summary) {
             row.icon->SetEnabled(false);
             Engine::UI::Image* icon = row.icon;
             Engine::UI::Text* name = row.name;
-            _sprites(resource->Sprite, [icon, name, id](const Engine::Sprite& sprite) {
-                if (name->GetText() == id) {  // the row may have moved on meanwhile
+            // A copy: a structured binding cannot be captured by every compiler we build with.
+            const std::string shown = id;
+            _sprites(resource->Sprite, [icon, name, shown](const Engine::Sprite& sprite) {
+                if (name->GetText() == shown) {  // the row may have moved on meanwhile
                     icon->SetSprite(sprite);
                     icon->SetEnabled(true);
                 }
