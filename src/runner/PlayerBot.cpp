@@ -1,9 +1,11 @@
-// PlayerBot: each second it looks at the screen, claims finished tasks, researches what it can
-// pay, buys the cheapest planet or upgrade it can pay, and sells ores when nothing else moves.
+// PlayerBot: each second it looks at the screen, follows the tutorial's pointers, claims
+// finished tasks, researches what it can pay, buys the cheapest planet or upgrade it can pay or
+// saves for a planet in reach, and sells ores when nothing else moves. Every touch goes through
+// the runner's player commands (Tap, Click, SetSlider, Back) and every reading through
+// `Screen`; nothing here calls a service.
 #include "runner/PlayerBot.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "runner/HeadlessRunner.h"
 
@@ -16,18 +18,39 @@ const std::string PAGES = PANEL + "/Content";
 const std::string PLANET_PAGE = PAGES + "/Planets/Details";
 const std::string RESOURCES_PAGE = PAGES + "/Resources";
 const std::string PROJECTS_PAGE = PAGES + "/AbilityTree";
+const std::string BAR = "UI/Main/Bar";
+const std::string RESOURCES_BUTTON = BAR + "/Resources";
+const std::string PROJECTS_BUTTON = BAR + "/AbilityTree";
 const std::string SELL = RESOURCES_PAGE + "/Sell/Content";
-const std::string TASK_CLAIM = "UI/Task Button/Button/Card 0/Claim";
-const std::string ABILITY_WINDOW = "UI/Windows/Ability/Body/Content";
+const std::string RESOURCE_ROWS = RESOURCES_PAGE + "/Rows/Content";
+const std::string TASK_CARDS = "UI/Task Button/Button";
+const std::string TASK_ROWS = "UI/Windows/Task/Body/Content/Rows/Content";
+const std::string WINDOWS = "UI/Windows";
+const std::string ABILITY_WINDOW = WINDOWS + "/Ability/Body/Content";
+const std::string RESEARCH_BUTTON = ABILITY_WINDOW + "/Research/Research";
+const std::string PRICE_ROWS = ABILITY_WINDOW + "/Research/Rows/Content";
+const std::string TUTORIAL_WINDOW = "UI/Tutorial/Window";
+const std::string POINTER = "Tutorial Arrow";
 const std::string PLANETS = "World/Planets";
 const std::string SOFT_COUNTER = "UI/Counters/Soft/Label";
 constexpr int UPGRADE_ROWS = 3;
+constexpr double INCOME_MIN_SECONDS = 10.0;     // less than this says nothing about the income
+constexpr double TUTORIAL_LOOK_SECONDS = 30.0;  // the step is read at least this often
 
-struct Offer {
-    std::string what;
-    double price;
-    std::string planetBody;  // a closed planet to tap, or
-    std::string button;      // an upgrade button to click
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string ParentOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+// A thing on offer and where to touch to buy it: a closed planet's body to tap, or an open
+// planet's body to tap and its upgrade button to click.
+struct Target {
+    std::string body;
+    std::string button;
 };
 
 }  // namespace
@@ -66,6 +89,7 @@ PlayerBot::PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& recor
     : _runner(runner),
       _strategy(strategy),
       _record(record),
+      _screen(runner),
       _startUnix(runner.Clock().UnixSeconds()) {}
 
 double PlayerBot::GameSeconds() const {
@@ -95,11 +119,20 @@ void PlayerBot::PlayDays(int days) {
 void PlayerBot::PlaySession(double seconds) {
     const double end = _playSeconds + seconds;
     _nextResearchLook = _playSeconds;  // a player back from away looks at everything once
+    _idleSoft.reset();
+    _earned.clear();  // the catch-up's credit is not income
+    LookAtPointers();
     while (_playSeconds < end) {
         Decide();
         Wait(DECISION_SECONDS);
     }
     TakeSample();
+}
+
+void PlayerBot::LookAtPointers() {
+    // The pointers are part of the scene as built; which of them shows changes as it plays.
+    _worldPointers = _screen.Below("World", POINTER);
+    _interfacePointers = _screen.Below("UI", POINTER);
 }
 
 void PlayerBot::Wait(double seconds) {
@@ -108,25 +141,26 @@ void PlayerBot::Wait(double seconds) {
 }
 
 bool PlayerBot::ClickIfShown(const std::string& path) {
-    const Screen screen = Screen::Interface(_runner, path);
-    if (!screen.Shown(path)) {
-        return false;
-    }
-    _runner.Click(path);
-    return true;
+    return _screen.Shown(path) && _runner.Click(path).ok;
 }
 
 void PlayerBot::ClosePanel() {
-    const Screen main = Screen::Interface(_runner, PANEL);
-    if (main.Shown(PANEL)) {
+    if (_screen.Shown(PANEL)) {
         _runner.Back();
     }
 }
 
+bool PlayerBot::OpenPage(const std::string& barButton, const std::string& page) {
+    if (_screen.Shown(page)) {
+        return true;
+    }
+    ClosePanel();
+    return ClickIfShown(barButton) && _screen.Shown(page);
+}
+
 void PlayerBot::CloseWindows() {
-    const Screen windows = Screen::Interface(_runner, "UI/Windows");
     for (const char* name : {"Away", "Task", "Ability", "Recipes", "Sounds"}) {
-        if (windows.Shown("UI/Windows/" + std::string(name) + "/Body")) {
+        if (_screen.Shown(WINDOWS + "/" + name + "/Body")) {
             _runner.Back();
         }
     }
@@ -146,13 +180,18 @@ void PlayerBot::Decide() {
         TapPlanets();
         return;
     }
+    _earned.emplace_back(_playSeconds, Soft() + _spent);
+    while (_earned.front().first < _playSeconds - INCOME_WINDOW_SECONDS) {
+        _earned.pop_front();
+    }
+    FollowTutorial();
     ClaimTasks();
     if (_playSeconds >= _nextResearchLook) {
         Research();
         _nextResearchLook = _playSeconds + RESEARCH_LOOK_SECONDS;
     }
     int bought = 0;
-    while (bought < PURCHASES_PER_LOOK && BuyCheapest()) {
+    while (bought < PURCHASES_PER_LOOK && Shop()) {
         ++bought;
     }
     if (bought == 0 && _playSeconds >= _nextSell) {
@@ -162,126 +201,221 @@ void PlayerBot::Decide() {
 }
 
 double PlayerBot::Soft() const {
-    const Screen counters = Screen::Interface(_runner, SOFT_COUNTER);
-    return Screen::Count(counters.Text(SOFT_COUNTER)).value_or(0.0);
+    return Screen::Count(_screen.Text(SOFT_COUNTER)).value_or(0.0);
+}
+
+void PlayerBot::Spent(double soft) {
+    _spent += soft;
+    _idleSoft.reset();
+}
+
+ShoppingChoice::Income PlayerBot::Income() const {
+    ShoppingChoice::Income income;
+    income.soft = Soft();
+    income.guided = TutorialShowing();
+    if (!_earned.empty()) {
+        const auto& [from, earnedThen] = _earned.front();
+        const auto& [to, earnedNow] = _earned.back();
+        if (to - from >= INCOME_MIN_SECONDS) {
+            income.perSecond = std::max(0.0, (earnedNow - earnedThen) / (to - from));
+        }
+    }
+    return income;
+}
+
+bool PlayerBot::TutorialShowing() const {
+    return _screen.Shown(TUTORIAL_WINDOW) && _screen.Alpha(TUTORIAL_WINDOW) > 0.0f &&
+           !_screen.Text(TUTORIAL_WINDOW + "/Text").empty();
 }
 
 bool PlayerBot::TutorialOver() {
-    // Measured, not played on: the step the state dump shows (the guided part ends past 5).
+    // Measured, not played on: the step the state dump shows (the guided part ends past 5),
+    // read when the tutorial's window shows a new text, and now and then.
+    const std::string text = _screen.Text(TUTORIAL_WINDOW + "/Text");
+    if (text == _tutorialText && _playSeconds < _nextTutorialLook) {
+        return false;
+    }
+    _tutorialText = text;
+    _nextTutorialLook = _playSeconds + TUTORIAL_LOOK_SECONDS;
     return _runner.DumpState()["tutorialStep"].get<int>() > LAST_GUIDED_STEP;
 }
 
+void PlayerBot::FollowTutorial() {
+    // A pointer on a control shows once what holds the control is open: touching the control
+    // opens the next one (the projects button, the project, its research button, a tab).
+    std::vector<std::string> touched;
+    for (int i = 0; i < POINTED_CLICKS; ++i) {
+        std::string control;
+        for (const std::string& pointer : _interfacePointers) {
+            const std::string parent = ParentOf(pointer);
+            if (_screen.Shown(pointer) &&
+                std::find(touched.begin(), touched.end(), parent) == touched.end()) {
+                control = parent;
+                break;
+            }
+        }
+        if (control.empty() || EndsWith(control, "/Sell")) {
+            break;  // the sale is made by picking a row and sliding first (Sell)
+        }
+        touched.push_back(control);
+        const bool research = control == RESEARCH_BUTTON;
+        const std::string project = research ? _screen.Text(ABILITY_WINDOW + "/Name") : "";
+        if (!_runner.Click(control).ok) {
+            break;
+        }
+        if (research) {
+            _record.Research(project, GameSeconds(), _playSeconds);
+        } else if (EndsWith(control, "/Claim")) {
+            _record.TaskClaimed(GameSeconds(), _playSeconds);
+        }
+    }
+    // A pointer beside the ship: its hold opens on a tap, and there is cargo to sell.
+    for (const std::string& pointer : _worldPointers) {
+        const std::string holder = ParentOf(pointer);
+        if (_screen.Drawn(pointer) && holder.rfind(PLANETS, 0) != 0) {
+            ClosePanel();
+            _runner.Tap(holder);
+            _nextSell = _playSeconds;
+        }
+    }
+}
+
 void PlayerBot::ClaimTasks() {
-    while (ClickIfShown(TASK_CLAIM)) {
-        _record.TaskClaimed(GameSeconds(), _playSeconds);
+    for (int i = 0; i < CLAIMS_PER_LOOK; ++i) {
+        std::string claim;
+        for (const std::string& card : _screen.Children(TASK_CARDS, "Card")) {
+            if (_screen.Shown(card + "/Claim")) {
+                claim = card + "/Claim";
+                break;
+            }
+        }
+        if (claim.empty() || !_runner.Click(claim).ok) {
+            return;
+        }
+        // During the tutorial the card opens the task window, whose row holds the claim.
+        bool claimed = !_screen.Shown(WINDOWS + "/Task/Body");
+        for (const std::string& row : _screen.Children(TASK_ROWS, "Row")) {
+            if (_screen.Shown(row + "/Claim") && _runner.Click(row + "/Claim").ok) {
+                claimed = true;
+                break;
+            }
+        }
         CloseWindows();
+        if (!claimed) {
+            return;
+        }
+        _idleSoft.reset();
+        _record.TaskClaimed(GameSeconds(), _playSeconds);
     }
 }
 
 void PlayerBot::TapPlanets() {
     // Taps whatever planet it sees: a closed one it can pay glows, an open one opens its page.
-    const Screen world = Screen::World(_runner, PLANETS);
-    const std::vector<std::string> planets = world.Children(PLANETS, "Planet");
-    const double soft = Soft();
+    const std::vector<std::string> planets = _screen.Children(PLANETS, "Planet");
     if (planets.empty()) {
         return;
     }
+    const double soft = Soft();
     for (const std::string& planet : planets) {
-        const std::string body = planet + "/View/Body";
-        const auto price = Screen::Count(world.Text(body + "/Price"));
-        if (world.Shown(body + "/Price") && price && *price <= soft) {
-            _runner.Tap(body);
+        const std::string price = planet + "/View/Body/Price";
+        const auto count = Screen::Count(_screen.Text(price));
+        if (_screen.Shown(price) && count && *count <= soft) {
+            _runner.Tap(planet + "/View/Body");
             Wait(OPENING_SECONDS);
-            _record.Purchase(planet.substr(PLANETS.size() + 1), *price, GameSeconds(),
+            _record.Purchase(planet.substr(PLANETS.size() + 1), *count, GameSeconds(),
                              _playSeconds);
             return;
         }
     }
     const std::string& pick = planets[_nextPlanetLook++ % planets.size()];
-    if (world.Shown(pick + "/Ship")) {
+    if (_screen.Shown(pick + "/Ship")) {
         _runner.Tap(pick + "/View/Body");
         ClosePanel();
     }
 }
 
-bool PlayerBot::BuyCheapest() {
-    ClosePanel();
-    const Screen world = Screen::World(_runner, PLANETS);
-    std::vector<Offer> offers;
-    std::vector<std::string> open;
+bool PlayerBot::Shop() {
     const double soft = Soft();
-    for (const std::string& planet : world.Children(PLANETS, "Planet")) {
+    if (_idleSoft && soft <= *_idleSoft) {
+        return false;  // nothing was payable with this much a moment ago
+    }
+    ClosePanel();
+    std::vector<ShoppingChoice::Offer> offers;
+    std::vector<Target> targets;
+    std::vector<std::string> open;
+    for (const std::string& planet : _screen.Children(PLANETS, "Planet")) {
         const std::string body = planet + "/View/Body";
-        if (!world.Shown(body)) {
+        if (!_screen.Shown(body)) {
             continue;
         }
-        if (world.Shown(planet + "/Ship")) {
+        if (_screen.Shown(planet + "/Ship")) {
             open.push_back(body);
-        } else if (const auto price = Screen::Count(world.Text(body + "/Price"));
-                   world.Shown(body + "/Price") && price && *price <= soft) {
-            offers.push_back({planet.substr(PLANETS.size() + 1), *price, body, ""});
+        } else if (const auto price = Screen::Count(_screen.Text(body + "/Price"));
+                   _screen.Shown(body + "/Price") && price) {
+            offers.push_back({planet.substr(PLANETS.size() + 1), *price, *price <= soft, true,
+                              _screen.Drawn(planet + "/" + POINTER)});
+            targets.push_back({body, ""});
         }
     }
-    // The upgrades of one open planet per look, in turn.
-    std::string shownPlanet;
-    if (!open.empty()) {
-        shownPlanet = open[_nextPlanetLook++ % open.size()];
-        _runner.Tap(shownPlanet);
-        const Screen page = Screen::Interface(_runner, PLANET_PAGE);
-        for (int row = 0; row < UPGRADE_ROWS; ++row) {
-            const std::string button = PLANET_PAGE + "/Upgrade " + std::to_string(row) + "/Button";
-            const std::string price = button + "/Face/Price";
-            if (page.Shown(button) && !page.LooksUnaffordable(price)) {
-                if (const auto count = Screen::Count(page.Text(price))) {
-                    offers.push_back(
-                        {page.Text(PLANET_PAGE + "/Upgrade " + std::to_string(row) + "/Name"),
-                         *count, "", button});
+    const ShoppingChoice::Income income = Income();
+    if (!ShoppingChoice::Goal(offers, income)) {
+        // Nothing to save for: each open planet's page shows its upgrades.
+        for (const std::string& body : open) {
+            const std::string planet = ParentOf(ParentOf(body)).substr(PLANETS.size() + 1);
+            _runner.Tap(body);
+            for (int row = 0; row < UPGRADE_ROWS; ++row) {
+                const std::string upgrade = PLANET_PAGE + "/Upgrade " + std::to_string(row);
+                const std::string button = upgrade + "/Button";
+                const auto price = Screen::Count(_screen.Text(button + "/Face/Price"));
+                if (_screen.Shown(button) && price) {
+                    offers.push_back({planet + " " + _screen.Text(upgrade + "/Name"), *price,
+                                      !_screen.LooksUnaffordable(button + "/Face/Price"), false,
+                                      false});
+                    targets.push_back({body, button});
                 }
             }
+            ClosePanel();
         }
     }
-    if (offers.empty()) {
+    const auto choice = ShoppingChoice::Choose(offers, income);
+    if (!choice) {
+        _idleSoft = soft;
         return false;
     }
-    const Offer& cheapest =
-        *std::min_element(offers.begin(), offers.end(),
-                          [](const Offer& a, const Offer& b) { return a.price < b.price; });
-    if (!cheapest.button.empty()) {
-        const auto result = _runner.Click(cheapest.button);
-        if (!result.ok) {
+    const ShoppingChoice::Offer& offer = offers[*choice];
+    const Target& target = targets[*choice];
+    ClosePanel();
+    _runner.Tap(target.body);
+    if (!target.button.empty()) {
+        const bool paid = _runner.Click(target.button).ok;
+        ClosePanel();
+        if (!paid) {
             return false;
         }
     } else {
-        ClosePanel();
-        _runner.Tap(cheapest.planetBody);
         // The planet opens after its opening effect; it counts once its ship is out.
         Wait(OPENING_SECONDS);
-        const std::string ship =
-            cheapest.planetBody.substr(
-                0, cheapest.planetBody.size() - std::string("/View/Body").size()) +
-            "/Ship";
-        if (!Screen::World(_runner, ship).Shown(ship)) {
+        if (!_screen.Shown(ParentOf(ParentOf(target.body)) + "/Ship")) {
             return false;
         }
     }
-    _record.Purchase(cheapest.what, cheapest.price, GameSeconds(), _playSeconds);
+    Spent(offer.price);
+    _record.Purchase(offer.what, offer.price, GameSeconds(), _playSeconds);
     return true;
 }
 
 void PlayerBot::Sell() {
-    ClosePanel();
-    if (!ClickIfShown("UI/Main/Bar/Resources")) {
+    if (!OpenPage(RESOURCES_BUTTON, RESOURCES_PAGE)) {
         return;
     }
     _runner.Click(RESOURCES_PAGE + "/Tabs/Ores");
-    const std::string rows = RESOURCES_PAGE + "/Rows/Content";
-    const Screen page = Screen::Interface(_runner, rows);
-    for (const std::string& row : page.Children(rows, "Row")) {
-        if (!page.Shown(row) || Screen::Count(page.Text(row + "/Count")).value_or(0.0) < 1.0) {
+    for (const std::string& row : _screen.Children(RESOURCE_ROWS, "Row")) {
+        if (!_screen.Shown(row) ||
+            Screen::Count(_screen.Text(row + "/Count")).value_or(0.0) < 1.0) {
             continue;
         }
-        const std::string name = page.Text(row + "/Name");
-        if (std::find(_reserved.begin(), _reserved.end(), name) != _reserved.end()) {
+        const std::string picture = _screen.Picture(row + "/Icon");
+        if (std::find(_reserved.begin(), _reserved.end(), picture) != _reserved.end()) {
             continue;
         }
         _runner.Click(row);
@@ -292,41 +426,40 @@ void PlayerBot::Sell() {
 }
 
 void PlayerBot::Research() {
-    ClosePanel();
-    if (!ClickIfShown("UI/Main/Bar/AbilityTree")) {
+    if (!OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE)) {
         return;
     }
     std::vector<std::string> nodes;
-    for (const DumpJson& row : _runner.DumpInterface(PROJECTS_PAGE)) {
-        const std::string& path = row["path"].get_ref<const std::string&>();
-        const std::size_t last = path.rfind('/');
-        if (path.compare(last + 1, 8, "Ability ") == 0 && row["active"].get<bool>()) {
-            nodes.push_back(path);
+    for (const std::string& node : _screen.Below(PROJECTS_PAGE, "Ability ")) {
+        if (_screen.Shown(node)) {
+            nodes.push_back(node);
         }
     }
     std::vector<std::string> wanted;
+    bool looked = false;
     for (const std::string& node : nodes) {
-        const auto reached = _runner.Click(node);
-        if (!reached.ok) {
+        if (!_runner.Click(node).ok) {
             continue;
         }
-        const Screen window = Screen::Interface(_runner, ABILITY_WINDOW);
-        if (window.Shown(ABILITY_WINDOW + "/Research/Research")) {
-            const std::string name = window.Text(ABILITY_WINDOW + "/Name");
-            _runner.Click(ABILITY_WINDOW + "/Research/Research");
-            _record.Research(name, GameSeconds(), _playSeconds);
-        } else if (wanted.empty() && window.Shown(ABILITY_WINDOW + "/Research/Rows")) {
-            // The first project it can open but not pay: the saver keeps its ores.
-            const std::string rows = ABILITY_WINDOW + "/Research/Rows";
-            for (const DumpJson& row : _runner.DumpInterface(rows)) {
-                const std::string& path = row["path"].get_ref<const std::string&>();
-                if (row["active"].get<bool>() && row.contains("text") && path.size() > 5 &&
-                    path.compare(path.size() - 5, 5, "/Name") == 0) {
-                    wanted.push_back(row["text"].get<std::string>());
+        if (_screen.Shown(RESEARCH_BUTTON)) {
+            const std::string name = _screen.Text(ABILITY_WINDOW + "/Name");
+            if (_runner.Click(RESEARCH_BUTTON).ok) {
+                _record.Research(name, GameSeconds(), _playSeconds);
+                _idleSoft.reset();
+            }
+        } else if (!looked && _screen.Shown(PRICE_ROWS)) {
+            // The first project it can open but not pay: the saver keeps the ores it shows.
+            looked = true;
+            for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
+                if (_screen.Shown(row)) {
+                    wanted.push_back(_screen.Picture(row + "/Icon"));
                 }
             }
         }
         CloseWindows();
+        if (!_screen.Shown(PROJECTS_PAGE)) {
+            OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE);
+        }
     }
     if (_strategy == Strategy::Saver) {
         _reserved = wanted;
@@ -339,22 +472,18 @@ void PlayerBot::TakeSample() {
     sample.gameSeconds = GameSeconds();
     sample.playSeconds = _playSeconds;
     sample.soft = Soft();
-    const Screen world = Screen::World(_runner, PLANETS);
-    for (const std::string& planet : world.Children(PLANETS, "Planet")) {
-        sample.planets += world.Shown(planet + "/Ship") ? 1 : 0;
+    for (const std::string& planet : _screen.Children(PLANETS, "Planet")) {
+        sample.planets += _screen.Shown(planet + "/Ship") ? 1 : 0;
     }
     sample.research = _record.ResearchDone();
     sample.tasks = _record.TasksClaimed();
-    ClosePanel();
-    if (ClickIfShown("UI/Main/Bar/Resources")) {
+    if (OpenPage(RESOURCES_BUTTON, RESOURCES_PAGE)) {
         for (const char* tab : {"Ores", "Alloys", "Items"}) {
             _runner.Click(RESOURCES_PAGE + "/Tabs/" + tab);
-            const std::string rows = RESOURCES_PAGE + "/Rows/Content";
-            const Screen page = Screen::Interface(_runner, rows);
-            for (const std::string& row : page.Children(rows, "Row")) {
-                if (page.Shown(row)) {
-                    sample.resources[page.Text(row + "/Name")] =
-                        Screen::Count(page.Text(row + "/Count")).value_or(0.0);
+            for (const std::string& row : _screen.Children(RESOURCE_ROWS, "Row")) {
+                if (_screen.Shown(row)) {
+                    sample.resources[_screen.Text(row + "/Name")] =
+                        Screen::Count(_screen.Text(row + "/Count")).value_or(0.0);
                 }
             }
         }

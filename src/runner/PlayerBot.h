@@ -1,16 +1,20 @@
-// A player bot: plays the real game through the interface the runner offers a player (taps on
-// world objects, clicks and sliders on interface elements), deciding only from what the dumps
-// show on screen. It plays in sessions as a player does, a few minutes several times a day and
-// a night away (the game caps the catch-up), and records what it measured.
+// A player bot: plays the real game through what a player has, taps on world objects, clicks
+// and sliders on interface elements and the back key, deciding only from what is on screen
+// (`Screen`: shown or hidden, texts, a price's colour, the counters). It never calls a service.
+// It plays in sessions as a player does, a few minutes several times a day and a night away
+// (the game caps the catch-up), and records what it measured.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runner/BotRecord.h"
 #include "runner/Screen.h"
+#include "runner/ShoppingChoice.h"
 
 namespace Runner {
 
@@ -40,8 +44,11 @@ public:
     static constexpr double SELL_LOOK_SECONDS = 20.0;      // the resources page when stuck
     static constexpr double SAMPLE_SECONDS = 60.0;         // one sample a minute of play
     static constexpr double OPENING_SECONDS = 3.0;  // a bought planet's opening effect, and a frame
-    static constexpr int LAST_GUIDED_STEP = 5;      // the tutorial's window closes after it
-    static constexpr int PURCHASES_PER_LOOK = 8;    // at most this many buys before the next wait
+    static constexpr double INCOME_WINDOW_SECONDS = 120.0;  // the income is judged over this
+    static constexpr int LAST_GUIDED_STEP = 5;              // the tutorial's window closes after it
+    static constexpr int PURCHASES_PER_LOOK = 8;  // at most this many buys before the next wait
+    static constexpr int POINTED_CLICKS = 6;      // tutorial pointers followed in one look
+    static constexpr int CLAIMS_PER_LOOK = 4;     // task claims in one look
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
@@ -53,30 +60,44 @@ public:
 private:
     void Decide();
     bool TutorialOver();
+    bool TutorialShowing() const;
     double Soft() const;  // the counter at the top, as shown
+    void LookAtPointers();
+    void FollowTutorial();
     void CloseWindows();
     void ClaimTasks();
     void TapPlanets();
-    bool BuyCheapest();
+    bool Shop();
     void Sell();
     void Research();
     void TakeSample();
     void Wait(double seconds);
     void ClosePanel();
+    bool OpenPage(const std::string& barButton, const std::string& page);
     bool ClickIfShown(const std::string& path);
+    void Spent(double soft);
+    ShoppingChoice::Income Income() const;
     double GameSeconds() const;
 
     HeadlessRunner& _runner;
     Strategy _strategy;
     BotRecord& _record;
+    Screen _screen;
     double _startUnix;
     double _playSeconds = 0.0;
     double _nextResearchLook = 0.0;
     double _nextSample = 0.0;
     double _nextSell = 0.0;
+    std::optional<double> _idleSoft;  // the counter at the last look with nothing to buy
+    double _spent = 0.0;              // "Soft" paid so far
+    std::deque<std::pair<double, double>> _earned;  // play seconds, counter plus spending
     bool _tutorialDone = false;
+    std::string _tutorialText;  // the tutorial window's text at the last look at the step
+    double _nextTutorialLook = 0.0;
     std::size_t _nextPlanetLook = 0;
-    std::vector<std::string> _reserved;  // ores the saver keeps for the next project
+    std::vector<std::string> _worldPointers;      // the tutorial's arrows in the world
+    std::vector<std::string> _interfacePointers;  // and on the interface's controls
+    std::vector<std::string> _reserved;           // ores the saver keeps for the next project
 };
 
 }  // namespace Runner

@@ -1,9 +1,16 @@
-// Screen: the dump rows indexed by path, and the reading of shown counts.
+// Screen: single look-ups on the running scene, and the reading of shown counts.
 #include "runner/Screen.h"
 
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/GameObject.h"
+#include "engine/ITextSource.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "runner/HeadlessRunner.h"
 
 namespace Runner {
@@ -14,59 +21,101 @@ namespace {
 constexpr float RED_AT_LEAST = 0.8f;
 constexpr float GREEN_AT_MOST = 0.6f;
 
+const Engine::ITextSource* TextOf(const Engine::GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (const auto* source = dynamic_cast<const Engine::ITextSource*>(&object.ComponentAt(i))) {
+            return source;
+        }
+    }
+    return nullptr;
+}
+
+void CollectBelow(const Engine::GameObject& object, std::string_view prefix,
+                  std::vector<std::string>& out) {
+    if (object.Name().compare(0, prefix.size(), prefix) == 0) {
+        out.push_back(object.Path());
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectBelow(object.Child(i), prefix, out);
+    }
+}
+
 }  // namespace
 
-Screen::Screen(DumpJson rows) : _rows(std::move(rows)) {
-    for (std::size_t i = 0; i < _rows.size(); ++i) {
-        _index.emplace(_rows[i]["path"].get<std::string>(), i);
-    }
+const Engine::GameObject* Screen::Find(std::string_view path) const {
+    return _runner.Game().Engine().GetScene().Find(path);
 }
 
-Screen Screen::Interface(const HeadlessRunner& runner, std::string_view path) {
-    return Screen(runner.DumpInterface(path));
+bool Screen::Shown(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
 }
 
-Screen Screen::World(const HeadlessRunner& runner, std::string_view path) {
-    return Screen(runner.DumpScene(path));
-}
-
-const DumpJson* Screen::Row(const std::string& path) const {
-    const auto found = _index.find(path);
-    return found == _index.end() ? nullptr : &_rows[found->second];
-}
-
-bool Screen::Shown(const std::string& path) const {
-    const DumpJson* row = Row(path);
-    return row != nullptr && (*row)["active"].get<bool>();
-}
-
-std::string Screen::Text(const std::string& path) const {
-    const DumpJson* row = Row(path);
-    if (row == nullptr || !row->contains("text")) {
-        return {};
-    }
-    return (*row)["text"].get<std::string>();
-}
-
-bool Screen::LooksUnaffordable(const std::string& path) const {
-    const DumpJson* row = Row(path);
-    if (row == nullptr || !row->contains("color")) {
+bool Screen::Drawn(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
         return false;
     }
-    const DumpJson& colour = (*row)["color"];
-    return colour[0].get<float>() >= RED_AT_LEAST && colour[1].get<float>() <= GREEN_AT_MOST;
+    const auto* picture = object->GetComponent<Engine::SpriteRenderer>();
+    return picture == nullptr || picture->Enabled();
 }
 
-std::vector<std::string> Screen::Children(const std::string& parent,
-                                          std::string_view prefix) const {
+std::string Screen::Text(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    const Engine::ITextSource* source = object != nullptr ? TextOf(*object) : nullptr;
+    return source != nullptr ? source->DisplayText() : std::string();
+}
+
+bool Screen::LooksUnaffordable(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    const Engine::ITextSource* source = object != nullptr ? TextOf(*object) : nullptr;
+    const auto* graphic = dynamic_cast<const Engine::UI::Graphic*>(source);
+    return graphic != nullptr && IsUnaffordableRed(graphic->GetColor().r, graphic->GetColor().g);
+}
+
+bool Screen::IsUnaffordableRed(float red, float green) {
+    return red >= RED_AT_LEAST && green <= GREEN_AT_MOST;
+}
+
+std::string Screen::Picture(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    const auto* image = object != nullptr ? object->GetComponent<Engine::UI::Image>() : nullptr;
+    if (image == nullptr || !image->GetSprite().texture) {
+        return {};
+    }
+    const Engine::Sprite& sprite = image->GetSprite();
+    return std::to_string(sprite.texture.id) + ":" + std::to_string(sprite.uvMin.x) + "," +
+           std::to_string(sprite.uvMin.y) + "," + std::to_string(sprite.uvMax.x) + "," +
+           std::to_string(sprite.uvMax.y);
+}
+
+float Screen::Alpha(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    const auto* group =
+        object != nullptr ? object->GetComponent<Engine::UI::CanvasGroup>() : nullptr;
+    return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+std::vector<std::string> Screen::Children(std::string_view parent, std::string_view prefix) const {
     std::vector<std::string> paths;
-    const std::string start = parent + "/" + std::string(prefix) + " ";
-    for (const DumpJson& row : _rows) {
-        const std::string& path = row["path"].get_ref<const std::string&>();
-        if (path.size() > start.size() && path.compare(0, start.size(), start) == 0 &&
-            path.find('/', start.size()) == std::string::npos) {
-            paths.push_back(path);
+    const Engine::GameObject* object = Find(parent);
+    if (object == nullptr) {
+        return paths;
+    }
+    const std::string start = std::string(prefix) + " ";
+    for (std::size_t i = 0; i < object->ChildCount(); ++i) {
+        const std::string& name = object->Child(i).Name();
+        if (name.size() > start.size() && name.compare(0, start.size(), start) == 0) {
+            paths.push_back(std::string(parent) + "/" + name);
         }
+    }
+    return paths;
+}
+
+std::vector<std::string> Screen::Below(std::string_view root, std::string_view prefix) const {
+    std::vector<std::string> paths;
+    if (const Engine::GameObject* object = Find(root)) {
+        CollectBelow(*object, prefix, paths);
     }
     return paths;
 }

@@ -1,0 +1,38 @@
+// What a player buys next from what the screen offers: the cheapest thing they can pay, unless a
+// planet is worth saving for. A planet is worth it when the tutorial points at it, or (once the
+// tutorial is over) when the income of the last minutes would pay it within a few minutes; then
+// nothing else is bought until it is paid.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Runner {
+
+class ShoppingChoice {
+public:
+    // A closed planet whose price a few minutes of income would reach is saved for.
+    static constexpr double REACH_SECONDS = 300.0;
+
+    struct Offer {
+        std::string what;
+        double price = 0.0;
+        bool affordable = false;  // the price as the screen draws it: payable or in red
+        bool planet = false;      // a closed planet (the others are upgrades)
+        bool pointed = false;     // the tutorial's arrow is beside it
+    };
+
+    struct Income {
+        double soft = 0.0;       // the counter now
+        double perSecond = 0.0;  // what the counter gained lately, spending added back
+        bool guided = false;     // the tutorial's window is up: only its arrow sets a goal
+    };
+
+    // The offer to take now, or none: nothing payable, or saving for a planet.
+    static std::optional<std::size_t> Choose(const std::vector<Offer>& offers, Income income);
+    // The planet saved for, if any.
+    static std::optional<std::size_t> Goal(const std::vector<Offer>& offers, Income income);
+};
+
+}  // namespace Runner
