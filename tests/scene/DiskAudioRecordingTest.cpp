@@ -4,7 +4,9 @@
 // itself, with the planet-open clip laid over it where the purchase's frame fell. The game's
 // frames follow the device's clock (the driver runs faster than real time), and the device is
 // held still while a frame runs, so each frame, and the one that buys the planet, has an exact
-// place in the recording.
+// place in the recording. The device starts writing before the test can listen to the mixer
+// (silence, while it opens; more of it the busier the machine), so the recording is placed by
+// finding in it exactly what the mixer handed the device.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/ManualClock.h"
 #include "core/StderrLogSink.h"
@@ -44,9 +47,15 @@ constexpr const char* BUFFER_DELAY_MS = "2";  // per 23 ms buffer: about ten tim
 constexpr int LEVEL_SLACK = 2;                // rounding of the mixer's volume, in sample steps
 
 std::atomic<long long> mixedFrames{0};
+std::vector<std::int16_t> mixedLeft;  // the left channel of every frame counted
 
-void CountMixed(void*, Uint8*, int bytes) {
-    mixedFrames += bytes / 4;  // 16-bit stereo
+void CountMixed(void*, Uint8* stream, int bytes) {
+    const int frames = bytes / 4;  // 16-bit stereo
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    for (int i = 0; i < frames; ++i) {
+        mixedLeft.push_back(samples[2 * i]);
+    }
+    mixedFrames += frames;
 }
 
 // The sources' volume as SDL_mixer applies it: a channel volume out of 128, truncating.
@@ -111,6 +120,8 @@ TEST(DiskAudio, TheFirstMinuteIsTheShippedMusicWithThePlanetOpenClipAtThePurchas
         ASSERT_TRUE(audio.HasDevice());
         const SDL_AudioDeviceID device = OpenDevice();
         ASSERT_NE(device, 0u);
+        mixedLeft.clear();
+        mixedLeft.reserve(static_cast<std::size_t>((RECORD_SECONDS + 1.0) * RATE));
         Mix_SetPostMix(CountMixed, nullptr);
 
         Scene::GameOptions options;
@@ -170,11 +181,17 @@ TEST(DiskAudio, TheFirstMinuteIsTheShippedMusicWithThePlanetOpenClipAtThePurchas
     const std::vector<std::int16_t>& music = sounds.Music()->Samples();
     const std::vector<std::int16_t>& open = sounds.Clips().planetOpen->Samples();
 
+    // The recording is the silence the device wrote before the test listened, then exactly what
+    // the mixer handed it from there on.
+    const auto heard = std::search(left.begin(), left.end(), mixedLeft.begin(), mixedLeft.end());
+    ASSERT_NE(heard, left.end()) << "the recording is not what the mixer handed the device";
+    const auto lead = static_cast<std::size_t>(heard - left.begin());
+
     // Silence until the first buffer the device mixed after the game started; from there every
     // sample is the music's.
-    const auto onset = static_cast<std::size_t>(musicStart);
+    const std::size_t onset = lead + static_cast<std::size_t>(musicStart);
     ASSERT_GE(left.size(), onset + static_cast<std::size_t>(RECORD_SECONDS * RATE) - 2 * BUFFER);
-    EXPECT_TRUE(std::all_of(left.begin(), left.begin() + musicStart,
+    EXPECT_TRUE(std::all_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(onset),
                             [](std::int16_t s) { return s == 0; }));
     const std::size_t end = onset + static_cast<std::size_t>((RECORD_SECONDS - 0.1) * RATE);
     std::vector<int> rest(end - onset);  // what the music does not explain
@@ -183,8 +200,7 @@ TEST(DiskAudio, TheFirstMinuteIsTheShippedMusicWithThePlanetOpenClipAtThePurchas
     }
 
     // The clip's start, searched near where the purchase's frame fell.
-    // The device's count of mixed frames is the file's position.
-    const long long expected = purchaseFrame - static_cast<long long>(onset);
+    const long long expected = purchaseFrame - musicStart;
     long long found = -1;
     long long bestError = -1;
     constexpr int PROBE = 2048;
