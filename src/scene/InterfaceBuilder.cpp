@@ -78,11 +78,10 @@ InterfaceBuilder::Interface InterfaceBuilder::Build(Engine::GameObject& canvas) 
     Views::MainViewsContainer::Parts views;
     BuildWindows(ui, views);
     ui.tutorial = &Holder(canvas, "Tutorial");
-    // OverlayBuilder's debug displays and, over everything, the reward bursts stay on top.
-    for (const char* topmost : {"Debug", "Bursts"}) {
-        if (Engine::GameObject* layer = canvas.FindChild(topmost)) {
-            layer->SetSiblingIndex(canvas.ChildCount());
-        }
+    // The reward bursts stay over everything; OverlayBuilder's debug displays stay under the
+    // holders, the panel and the windows, so they never hide what a player sees.
+    if (Engine::GameObject* bursts = canvas.FindChild("Bursts")) {
+        bursts->SetSiblingIndex(canvas.ChildCount());
     }
 
     views.dataPanel = &dataPanel;

@@ -20,7 +20,6 @@ namespace Scene {
 namespace {
 
 const Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-const Engine::Vector2 BOTTOM_LEFT{0.0f, 0.0f};
 const Engine::Color PILL_COLOR{0.06f, 0.09f, 0.2f, 0.78f};
 const Engine::Color DEBUG_COLOR{0.6f, 1.0f, 0.6f, 1.0f};
 
@@ -89,15 +88,15 @@ void OverlayBuilder::BuildCounters(Overlay& overlay) {
 void OverlayBuilder::BuildDebug(Overlay& overlay) {
     Engine::GameObject& debug = overlay.root->CreateChild("Debug");
     debug.AddComponent<Engine::UI::RectTransform>().Stretch();
-    const float x = SOFT_PLACE.x;
-    // Just above the panel bar, drawn over the interface; the labels take no taps.
-    const float y = InterfaceLayout::BAR_HEIGHT;
-    Engine::UI::Text& timer = Label(debug, "Timer", BOTTOM_LEFT, {x, y + 2.0f * DEBUG_LINE},
-                                    {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
-    Engine::UI::Text& focus = Label(debug, "Focus", BOTTOM_LEFT, {x, y + DEBUG_LINE},
-                                    {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
+    // Under the rest of the interface, covering nothing a player sees; the labels take no taps.
+    const Engine::Vector2 line{DEBUG_HISTORY_WIDTH, DEBUG_LINE};
+    const float focusX = SOFT_PLACE.x + DEBUG_TIMER_WIDTH;
+    Engine::UI::Text& timer = Label(debug, "Timer", TOP_LEFT, {SOFT_PLACE.x, DEBUG_TOP},
+                                    {DEBUG_TIMER_WIDTH, DEBUG_LINE}, DEBUG_TEXT_SIZE);
+    Engine::UI::Text& focus =
+        Label(debug, "Focus", TOP_LEFT, {focusX, DEBUG_TOP}, line, DEBUG_TEXT_SIZE);
     Engine::UI::Text& pause =
-        Label(debug, "Pause", BOTTOM_LEFT, {x, y}, {600.0f, DEBUG_LINE}, DEBUG_TEXT_SIZE);
+        Label(debug, "Pause", TOP_LEFT, {focusX + line.x, DEBUG_TOP}, line, DEBUG_TEXT_SIZE);
     for (Engine::UI::Text* text : {&timer, &focus, &pause}) {
         text->SetColor(DEBUG_COLOR);
     }

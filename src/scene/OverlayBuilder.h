@@ -1,5 +1,5 @@
 // Builds the interface that lies over the world and is always there: the currency counters at
-// the top and, with --debug, the clock and the focus and pause history at the bottom.
+// the top and, with --debug, the clock and the focus and pause history in a row above them.
 //
 //   UI                      the canvas (1080 × 1920 reference, portrait)
 //   UI/Counters/Soft        "<sprite=0>150", on a pill
@@ -38,8 +38,13 @@ public:
     static constexpr Engine::Vector2 HARD_PLACE{376.0f, -48.0f};
     static constexpr float COUNTER_TEXT_SIZE = 52.0f;
     static constexpr float COUNTER_PADDING = 28.0f;  // from the pill's left end to its icon
+    // The debug row along the top edge, in the strip above the counters and the gear that no
+    // element uses: the clock, then the focus and the pause history.
     static constexpr float DEBUG_TEXT_SIZE = 34.0f;
     static constexpr float DEBUG_LINE = 44.0f;
+    static constexpr float DEBUG_TOP = -2.0f;
+    static constexpr float DEBUG_TIMER_WIDTH = 260.0f;
+    static constexpr float DEBUG_HISTORY_WIDTH = 374.0f;
 
     struct Overlay {
         Engine::GameObject* root = nullptr;
