@@ -12,8 +12,10 @@
 //   - BM_LateGameFrameWithoutDrawing: the whole game with every planet open and no renderer,
 //     one frame; `ratio` is its time over an empty engine's frame measured beside it;
 //   - BM_BareWindowFirstFrame: an SDL window opened and its first (empty) frame presented;
-//   - BM_GameFirstFrame: the same window, the whole game built on it and its first frame
-//     drawn (services, save, scene, the art painted and uploaded).
+//   - BM_GameFirstFrame{Cold,Warm}OverBareWindow: in each iteration a bare window's first
+//     frame, then the whole game built on the same window and its first frame drawn, on an
+//     empty data folder (cold) or one holding the pictures an earlier run kept (warm);
+//     `ratio` is the game's time over the bare window's.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -272,20 +274,85 @@ void BM_BareWindowFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_GameFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Engine::SdlWindow window(WindowOptions());
-        if (!window.Ready()) {
-            state.SkipWithError(window.Error().c_str());
-            return;
-        }
+// A data folder of its own for the start-up rows: empty for a cold start, holding the
+// pictures a whole earlier run painted for a warm one.
+std::filesystem::path StartFolder(bool warm) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         (warm ? "oh-bench-start-warm" : "oh-bench-start-cold");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    if (warm) {
+        Engine::OffscreenCanvas canvas(WIDTH, HEIGHT);
         Platform platform;
-        Scene::Game game(Options(), platform.For(*window.Renderer()));
-        game.Frame(STEP);
-        window.Renderer()->Present();
+        Scene::GameOptions options = Options();
+        options.dataDir = folder;
+        Scene::Game game(options, platform.For(*canvas.Renderer()));
+        while (!game.Painting().Done()) {
+            game.Frame(STEP);
+        }
     }
+    return folder;
 }
-BENCHMARK(BM_GameFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// In every iteration a bare window's first frame, then the same window with the whole game
+// built on it and its first frame drawn (services, save, scene, the pictures on screen painted
+// or read back, uploaded); `ratio` is the game's CPU time over the bare window's, `painted`
+// the pictures the game painted before its first frame, `shown_textures` those it uploaded.
+void RunFirstFrame(benchmark::State& state, bool warm) {
+    const std::filesystem::path folder = StartFolder(warm);
+    const std::filesystem::path kept = folder / Scene::Game::ART_FILE;
+    const std::filesystem::path copy = folder.string() + ".kept";
+    if (warm) {
+        std::filesystem::copy_file(kept, copy, std::filesystem::copy_options::overwrite_existing);
+    }
+    double bare = 0.0;
+    double game = 0.0;
+    double painted = 0.0;
+    double textures = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (warm) {
+            std::filesystem::copy_file(copy, kept);
+        }
+        state.ResumeTiming();
+        bare += Timed([&] {
+            Engine::SdlWindow window(WindowOptions());
+            window.Renderer()->Clear({0, 0, 0, 255});
+            window.Renderer()->Present();
+        });
+        Platform platform;
+        Scene::GameOptions options = Options();
+        options.dataDir = folder;
+        std::unique_ptr<Engine::SdlWindow> window;
+        std::unique_ptr<Scene::Game> started;
+        game += Timed([&] {
+            window = std::make_unique<Engine::SdlWindow>(WindowOptions());
+            started = std::make_unique<Scene::Game>(options, platform.For(*window->Renderer()));
+            started->Frame(STEP);
+            window->Renderer()->Present();
+        });
+        painted += static_cast<double>(started->Sprites().PaintedCount());
+        textures += static_cast<double>(started->Art().TextureCount());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = 1000.0 * bare / runs;
+    state.counters["game_ms"] = 1000.0 * game / runs;
+    state.counters["ratio"] = game / bare;
+    state.counters["painted"] = painted / runs;
+    state.counters["shown_textures"] = textures / runs;
+}
+
+void BM_GameFirstFrameColdOverBareWindow(benchmark::State& state) {
+    RunFirstFrame(state, false);
+}
+BENCHMARK(BM_GameFirstFrameColdOverBareWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_GameFirstFrameWarmOverBareWindow(benchmark::State& state) {
+    RunFirstFrame(state, true);
+}
+BENCHMARK(BM_GameFirstFrameWarmOverBareWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -42,6 +42,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         _worldRenderer =
             std::make_unique<Engine::WorldRenderer>(_engine, *_platform.renderer, *_textCache);
         if (_platform.drawEachFrame) {
+            _engine.AddFrameHook(Engine::FrameStage::Draw, _artSchedule);
             _engine.AddFrameHook(Engine::FrameStage::Draw, *_worldRenderer);
         }
     }
@@ -57,6 +58,9 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         planetCount = std::max(planetCount, planet.Id + 1);
     }
     _sprites = std::make_unique<Art::SpriteLibrary>(planetCount);
+    if (_platform.renderer != nullptr && !options.dataDir.empty()) {
+        _sprites->KeepIn(options.dataDir / ART_FILE);
+    }
     _art = std::make_unique<SceneArt>(
         _platform.renderer, [this](const std::string& name) { return _sprites->Find(name); },
         [this](const std::string& name) { return _sprites->Has(name); }, _log);
@@ -95,8 +99,8 @@ void Game::BuildScene() {
     WorldBuilder::Wake(_world);
     OverlayBuilder::Wake(_overlay);
     _installer->Start().RunStageB();
-    if (_worldRenderer && _platform.drawEachFrame && !_platform.paintInSteps) {
-        _art->Realise();
+    if (_worldRenderer && _platform.drawEachFrame) {
+        _artSchedule.Start(_engine, *_platform.renderer, *_art, *_sprites);
     }
 }
 
@@ -129,6 +133,7 @@ Game::~Game() {
     if (_uiRenderer) {
         _engine.RemoveFrameHook(Engine::FrameStage::Draw, *_uiRenderer);
     }
+    _engine.RemoveFrameHook(Engine::FrameStage::Draw, _artSchedule);
     _engine.RemoveFrameHook(Engine::FrameStage::Input, _pointer);
     _engine.RemoveFrameHook(Engine::FrameStage::Input, *_events);
 }
@@ -180,7 +185,7 @@ bool Game::Frame(float deltaSeconds) {
     if (_quitRequested) {
         return false;
     }
-    if (_worldRenderer && _platform.drawEachFrame) {
+    if (_worldRenderer && _platform.drawEachFrame && _platform.paintInSteps) {
         _art->Realise();  // a platform that paints in steps may start before the last one
     }
     _engine.Frame(deltaSeconds);

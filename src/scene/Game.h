@@ -21,6 +21,7 @@
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSkin.h"
+#include "scene/ArtSchedule.h"
 #include "scene/EngineDelayedCalls.h"
 #include "scene/EngineFrameTime.h"
 #include "scene/EngineTimeScale.h"
@@ -29,8 +30,8 @@
 #include "scene/InterfaceBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/SceneArt.h"
-#include "scene/SoundRig.h"
 #include "scene/SkyBuilder.h"
+#include "scene/SoundRig.h"
 #include "scene/WorldBuilder.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "services/LocalSocialSdk.h"
@@ -41,6 +42,8 @@ namespace Scene {
 class Game final : public Engine::IApplication {
 public:
     static constexpr const char* PREFERENCES_FILE = "preferences.kv";
+    // The painted pictures kept between runs (read back instead of painted again).
+    static constexpr const char* ART_FILE = "painted-art.cache";
 
     // Builds the services and the scene and runs the start sequence. Throws
     // Settings::ConfigError when the configuration is broken.
@@ -81,6 +84,8 @@ public:
     const SkyBuilder::Sky& Sky() const { return _sky; }
     Services::LocalSocialSdk& SocialSdk() { return _socialSdk; }
     SceneArt& Art() { return *_art; }
+    Art::SpriteLibrary& Sprites() { return *_sprites; }
+    const ArtSchedule& Painting() const { return _artSchedule; }
     // The sources and mixers the sound component plays through.
     const SoundRig& Sound() const { return _sound; }
 
@@ -107,6 +112,7 @@ private:
     Engine::PointerDispatcher _pointer;
     EngineTimeScale _timeScale;
     Services::LocalSocialSdk _socialSdk;
+    ArtSchedule _artSchedule;  // first in the draw stage, before the renderers
     std::unique_ptr<Engine::UI::EventSystem> _events;
     std::unique_ptr<Engine::TextCache> _textCache;
     std::unique_ptr<Engine::WorldRenderer> _worldRenderer;

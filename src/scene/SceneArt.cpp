@@ -35,6 +35,9 @@ void SceneArt::Bind(Engine::SpriteRenderer& sprite, const std::string& name) {
         picture.texture = texture;
         target->SetSprite(picture);
     });
+    if (!_realised) {
+        _pending.back().sprite = target;
+    }
 }
 
 void SceneArt::Compose(const std::string& name, std::function<Engine::Image(const Painter&)> make) {
@@ -63,6 +66,29 @@ std::shared_ptr<const Engine::Material> SceneArt::Material(const std::string& na
         found = _materials.emplace(name, std::move(material)).first;
     }
     return found->second;
+}
+
+std::size_t SceneArt::DeliverShown(const std::set<const Engine::SpriteRenderer*>& shown) {
+    if (_realised || _renderer == nullptr) {
+        return 0;
+    }
+    for (const Engine::SpriteRenderer* sprite : shown) {
+        const auto& look = sprite->GetMaterial();
+        if (const auto found = look ? _materials.find(look->name) : _materials.end();
+            found != _materials.end() && found->second == look && !found->second->texture) {
+            found->second->texture = Texture(found->first);
+        }
+    }
+    std::vector<Pending> waiting;
+    for (Pending& pending : _pending) {
+        if (pending.sprite == nullptr || shown.contains(pending.sprite)) {
+            pending.use(Texture(pending.name));
+        } else {
+            waiting.push_back(std::move(pending));
+        }
+    }
+    _pending = std::move(waiting);
+    return _pending.size();
 }
 
 std::size_t SceneArt::PaintNext(std::size_t count) {

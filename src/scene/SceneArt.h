@@ -50,6 +50,10 @@ public:
     // A look that swaps in the picture `name` (the same look for the same name).
     std::shared_ptr<const Engine::Material> Material(const std::string& name);
 
+    // Hands out now, painting what they need, the pictures of the sprites in `shown`, of the
+    // looks those sprites wear and of every request made without a sprite; the rest wait for
+    // PaintNext and Realise (or a later call that shows them). Returns how many still wait.
+    std::size_t DeliverShown(const std::set<const Engine::SpriteRenderer*>& shown);
     // Paints and uploads up to `count` of the pictures asked for so far and returns how many
     // are still to paint: a loading screen spreads the work over frames, then calls Realise.
     std::size_t PaintNext(std::size_t count);
@@ -74,6 +78,7 @@ private:
     struct Pending {
         std::string name;
         std::function<void(Engine::TextureHandle)> use;
+        const Engine::SpriteRenderer* sprite = nullptr;  // whose picture it is, when known
     };
     std::vector<Pending> _pending;
 };
