@@ -40,6 +40,23 @@ void Component::StopAllCoroutines() {
     Context().Coroutines().StopAll(*this);
 }
 
+void Component::FixedUpdate() {
+    LeaveForGood(FIXED_UPDATE_WALK);
+}
+
+void Component::Update() {
+    LeaveForGood(UPDATE_WALK);
+}
+
+void Component::LateUpdate() {
+    LeaveForGood(LATE_UPDATE_WALK);
+}
+
+void Component::LeaveForGood(Walk walk) {
+    _walksLeft = static_cast<std::uint8_t>(_walksLeft | (1u << walk));
+    _gameObject->GetScene().Leave(*this, walk);
+}
+
 void Component::Sync() {
     if (_destroyed) {
         return;

@@ -8,7 +8,9 @@
 // Build an object under an inactive parent to hand it its services before it wakes.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Coroutine.h"
 
@@ -49,9 +51,6 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -61,7 +60,27 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // The per-frame steps. A class that does not override one of them leaves that step's walk
+    // the first time the walk reaches it (the base body takes it off), so a sprite or a
+    // collider costs nothing per frame. Private, so that no override can call them as a base
+    // step and take itself off by mistake.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+
+    // The scene's lists a component may be on, one walk each (Scene).
+    enum Walk : std::uint8_t {
+        LIVE_WALK,   // every live component: the broadcasts
+        START_WALK,  // live and not started yet
+        FIXED_UPDATE_WALK,
+        UPDATE_WALK,
+        LATE_UPDATE_WALK,
+        WALK_COUNT
+    };
     static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
+
+    // Takes this component off `walk` for good: its class leaves that step to the base.
+    void LeaveForGood(Walk walk);
 
     // Brings Awake/OnEnable/OnDisable in line with the object's activity and the flag.
     void Sync();
@@ -75,7 +94,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;
-    std::size_t _liveSlot = NO_SLOT;  // index in the scene's list of live components
+    std::uint8_t _walksLeft = 0;  // one bit per Walk whose step the class does not implement
+    std::array<std::size_t, WALK_COUNT> _slots{NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT};
 };
 
 }  // namespace Engine

@@ -86,22 +86,27 @@ void Scene::DestroyNow(GameObject& object) {
 }
 
 template <typename Step>
-void Scene::ForEachLive(Step step, bool includeNew) {
+void Scene::ForEach(Component::Walk walk, Step step, bool includeNew) {
     ++_walking;
-    const std::size_t count = _live.size();
-    for (std::size_t i = 0; i < (includeNew ? _live.size() : count); ++i) {
-        if (Component* component = _live[i]) {
+    const std::vector<Component*>& entries = _walks[walk].entries;
+    const std::size_t count = entries.size();  // those joining during the walk wait
+    for (std::size_t i = 0; i < (includeNew ? entries.size() : count); ++i) {
+        if (Component* component = entries[i]) {
             step(*component);
         }
     }
     if (--_walking == 0) {
-        CompactLive();
+        for (std::size_t w = 0; w < _walks.size(); ++w) {
+            Compact(static_cast<Component::Walk>(w));
+        }
     }
 }
 
 void Scene::RunStarts() {
-    ForEachLive(
-        [](Component& component) {
+    ForEach(
+        Component::START_WALK,
+        [this](Component& component) {
+            Leave(component, Component::START_WALK);
             if (!component._started) {
                 component._started = true;
                 component.Start();
@@ -111,7 +116,8 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLive(
+    ForEach(
+        Component::FIXED_UPDATE_WALK,
         [](Component& component) {
             if (component._started && component._live) {
                 component.FixedUpdate();
@@ -121,7 +127,8 @@ void Scene::RunFixedUpdate() {
 }
 
 void Scene::RunUpdate() {
-    ForEachLive(
+    ForEach(
+        Component::UPDATE_WALK,
         [](Component& component) {
             if (component._started && component._live) {
                 component.Update();
@@ -131,7 +138,8 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive(
+    ForEach(
+        Component::LATE_UPDATE_WALK,
         [](Component& component) {
             if (component._started && component._live) {
                 component.LateUpdate();
@@ -141,56 +149,87 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); }, false);
+    ForEach(
+        Component::LIVE_WALK,
+        [paused](Component& component) { component.OnApplicationPause(paused); }, false);
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    ForEachLive([focused](Component& component) { component.OnApplicationFocus(focused); }, false);
+    ForEach(
+        Component::LIVE_WALK,
+        [focused](Component& component) { component.OnApplicationFocus(focused); }, false);
 }
 
 void Scene::BroadcastQuit() {
-    ForEachLive([](Component& component) { component.OnApplicationQuit(); }, false);
+    ForEach(
+        Component::LIVE_WALK, [](Component& component) { component.OnApplicationQuit(); }, false);
 }
 
 std::size_t Scene::LiveComponentCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_live.begin(), _live.end(),
-                      [](const Component* component) { return component != nullptr; }));
+    const WalkList& live = _walks[Component::LIVE_WALK];
+    return live.entries.size() - live.holes;
 }
 
 void Scene::AddLive(Component& component) {
-    component._liveSlot = _live.size();
-    _live.push_back(&component);
+    Join(component, Component::LIVE_WALK);
+    if (!component._started) {
+        Join(component, Component::START_WALK);
+    }
+    for (const Component::Walk step :
+         {Component::FIXED_UPDATE_WALK, Component::UPDATE_WALK, Component::LATE_UPDATE_WALK}) {
+        if ((component._walksLeft & (1u << step)) == 0) {
+            Join(component, step);
+        }
+    }
 }
 
 void Scene::RemoveLive(Component& component) {
-    if (component._liveSlot == Component::NO_SLOT) {
-        return;
-    }
-    _live[component._liveSlot] = nullptr;
-    component._liveSlot = Component::NO_SLOT;
-    ++_liveHoles;
-    // Compacting on every removal would make hiding or destroying n components cost n^2
-    // (a world of thousands of planets hides and frees that many at once); waiting until
-    // half the slots are holes keeps each removal's share constant. A walk compacts anyway.
-    if (_walking == 0 && 2 * _liveHoles > _live.size()) {
-        CompactLive();
+    for (std::size_t w = 0; w < _walks.size(); ++w) {
+        Leave(component, static_cast<Component::Walk>(w));
     }
 }
 
-void Scene::CompactLive() {
-    if (_liveHoles == 0) {
+void Scene::Join(Component& component, Component::Walk walk) {
+    std::size_t& slot = component._slots[walk];
+    if (slot != Component::NO_SLOT) {
+        return;
+    }
+    WalkList& list = _walks[walk];
+    slot = list.entries.size();
+    list.entries.push_back(&component);
+}
+
+void Scene::Leave(Component& component, Component::Walk walk) {
+    std::size_t& slot = component._slots[walk];
+    if (slot == Component::NO_SLOT) {
+        return;
+    }
+    WalkList& list = _walks[walk];
+    list.entries[slot] = nullptr;
+    slot = Component::NO_SLOT;
+    ++list.holes;
+    // Compacting on every removal would make hiding or destroying n components cost n^2
+    // (a world of thousands of planets hides and frees that many at once); waiting until
+    // half the slots are holes keeps each removal's share constant. A walk compacts anyway.
+    if (_walking == 0 && 2 * list.holes > list.entries.size()) {
+        Compact(walk);
+    }
+}
+
+void Scene::Compact(Component::Walk walk) {
+    WalkList& list = _walks[walk];
+    if (list.holes == 0) {
         return;
     }
     std::size_t kept = 0;
-    for (Component* component : _live) {
+    for (Component* component : list.entries) {
         if (component != nullptr) {
-            component->_liveSlot = kept;
-            _live[kept++] = component;
+            component->_slots[walk] = kept;
+            list.entries[kept++] = component;
         }
     }
-    _live.resize(kept);
-    _liveHoles = 0;
+    list.entries.resize(kept);
+    list.holes = 0;
 }
 
 }  // namespace Engine

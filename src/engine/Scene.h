@@ -2,6 +2,7 @@
 // components' per-frame steps and destroys objects at the end of the frame.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -39,7 +40,8 @@ public:
     void DestroyAll();
 
     // The frame steps, run by the EngineContext in its fixed order. Each walks the live
-    // components (enabled, on active objects) in the order they became live.
+    // components (enabled, on active objects) in the order they became live, skipping those
+    // whose class leaves that step to the base (found out the first time each is reached).
     void RunStarts();  // Start of every live component that has not started, new ones included
     void RunFixedUpdate();
     void RunUpdate();
@@ -55,17 +57,26 @@ private:
     friend class Component;
     friend class GameObject;
 
+    // The components on one walk, in the order they joined it.
+    struct WalkList {
+        std::vector<Component*> entries;  // nullptr where one left and no compaction ran yet
+        std::size_t holes = 0;
+    };
+
+    // A component became live: it joins the live walk, the start walk until it has started,
+    // and every step walk its class has not been found to leave to the base.
     void AddLive(Component& component);
-    void RemoveLive(Component& component);
-    void CompactLive();
+    void RemoveLive(Component& component);  // off every walk
+    void Join(Component& component, Component::Walk walk);
+    void Leave(Component& component, Component::Walk walk);
+    void Compact(Component::Walk walk);
     void DestroyNow(GameObject& object);
     template <typename Step>
-    void ForEachLive(Step step, bool includeNew);
+    void ForEach(Component::Walk walk, Step step, bool includeNew);
 
     EngineContext& _context;
-    std::vector<Component*> _live;  // nullptr where a component left and no compaction ran yet
-    std::size_t _liveHoles = 0;
-    int _walking = 0;  // nesting depth of walks over _live; compaction waits for 0
+    std::array<WalkList, Component::WALK_COUNT> _walks;
+    int _walking = 0;  // nesting depth of walks; compaction waits for 0
     std::vector<GameObject*> _toDestroy;
     std::vector<GameObject*> _destroyBatch;
     std::unique_ptr<GameObject> _root;  // hidden, always active; owns the top-level objects

@@ -1,0 +1,233 @@
+// The frame's step walks: each step reaches only the components whose class implements it, in
+// the order they became live, and keeps to that through enabling, disabling, hiding and
+// changes made from inside a walk.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineContext.h"
+
+namespace {
+
+using Engine::Component;
+using Engine::EngineContext;
+using Engine::GameObject;
+
+using Log = std::vector<std::string>;
+
+// Notes its tag each time its one step runs, then runs `action` once if one is set.
+class Noter : public Component {
+public:
+    Noter(Log& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+
+    std::function<void()> action;
+
+protected:
+    void Note() {
+        _log.push_back(_tag);
+        if (action) {
+            const std::function<void()> once = std::move(action);
+            action = nullptr;
+            once();
+        }
+    }
+
+private:
+    Log& _log;
+    std::string _tag;
+};
+
+class FixedNoter final : public Noter {
+public:
+    using Noter::Noter;
+
+protected:
+    void FixedUpdate() override { Note(); }
+};
+
+class UpdateNoter final : public Noter {
+public:
+    using Noter::Noter;
+
+protected:
+    void Update() override { Note(); }
+};
+
+class LateNoter final : public Noter {
+public:
+    using Noter::Noter;
+
+protected:
+    void LateUpdate() override { Note(); }
+};
+
+// Implements every step and names each in its notes.
+class EveryStep final : public Component {
+public:
+    EveryStep(Log& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+
+protected:
+    void Start() override { Note("Start", &onStart); }
+    void FixedUpdate() override { Note("FixedUpdate", nullptr); }
+    void Update() override { Note("Update", &onUpdate); }
+    void LateUpdate() override { Note("LateUpdate", nullptr); }
+
+private:
+    void Note(const char* step, std::function<void()>* action) {
+        _log.push_back(_tag + " " + step);
+        if (action != nullptr && *action) {
+            const std::function<void()> once = std::move(*action);
+            *action = nullptr;
+            once();
+        }
+    }
+
+    Log& _log;
+    std::string _tag;
+};
+
+// A component with no step of its own, like a sprite or a collider.
+class Stepless final : public Component {};
+
+// One frame holds exactly one fixed step for the first few frames (0.021 s each).
+constexpr float FRAME = 0.021f;
+
+struct StepKind {
+    const char* step;
+    std::function<Noter&(GameObject&, Log&, const std::string&)> add;
+};
+
+template <typename T>
+StepKind Kind(const char* step) {
+    return {step, [](GameObject& object, Log& log, const std::string& tag) -> Noter& {
+                return object.AddComponent<T>(log, tag);
+            }};
+}
+
+const StepKind KINDS[] = {Kind<FixedNoter>("FixedUpdate"), Kind<UpdateNoter>("Update"),
+                          Kind<LateNoter>("LateUpdate")};
+
+class SceneWalk : public testing::Test {
+protected:
+    Log Frame() {
+        _log.clear();
+        _context.Frame(FRAME);
+        Log taken = _log;
+        _log.clear();
+        return taken;
+    }
+
+    Log _log;
+    EngineContext _context;
+    Engine::Scene& _scene = _context.GetScene();
+};
+
+TEST_F(SceneWalk, EachStepReachesItsComponentsInTheOrderTheyBecameLive) {
+    for (const StepKind& kind : KINDS) {
+        SCOPED_TRACE(kind.step);
+        EngineContext context;
+        Log log;
+        const auto frame = [&] {
+            log.clear();
+            context.Frame(FRAME);
+            return log;
+        };
+        std::vector<GameObject*> objects;
+        std::vector<Noter*> noters;
+        for (const char* tag : {"a", "b", "c"}) {
+            GameObject& object = context.GetScene().CreateObject(tag);
+            object.AddComponent<Stepless>();
+            noters.push_back(&kind.add(object, log, tag));
+            object.AddComponent<Stepless>();
+            objects.push_back(&object);
+        }
+        EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
+        EXPECT_EQ(frame(), (Log{"a", "b", "c"})) << "the stepless neighbours change nothing";
+
+        noters[1]->SetEnabled(false);
+        EXPECT_EQ(frame(), (Log{"a", "c"}));
+        noters[1]->SetEnabled(true);
+        EXPECT_EQ(frame(), (Log{"a", "c", "b"})) << "enabled again, it comes last";
+
+        objects[0]->SetActive(false);
+        EXPECT_EQ(frame(), (Log{"c", "b"}));
+        objects[0]->SetActive(true);
+        EXPECT_EQ(frame(), (Log{"c", "b", "a"}));
+
+        objects[2]->Destroy();
+        EXPECT_EQ(frame(), (Log{"c", "b", "a"})) << "destroyed: it still runs this frame";
+        EXPECT_EQ(frame(), (Log{"b", "a"}));
+    }
+}
+
+TEST_F(SceneWalk, AComponentTakenOffDuringAWalkIsNotReachedByIt) {
+    for (const StepKind& kind : KINDS) {
+        SCOPED_TRACE(kind.step);
+        EngineContext context;
+        Log log;
+        const auto frame = [&] {
+            log.clear();
+            context.Frame(FRAME);
+            return log;
+        };
+        GameObject& first = context.GetScene().CreateObject("First");
+        GameObject& second = context.GetScene().CreateObject("Second");
+        GameObject& third = context.GetScene().CreateObject("Third");
+        Noter& a = kind.add(first, log, "a");
+        Noter& b = kind.add(second, log, "b");
+        kind.add(second, log, "b2");
+        Noter& c = kind.add(third, log, "c");
+        EXPECT_EQ(frame(), (Log{"a", "b", "b2", "c"}));
+
+        a.action = [&b] { b.SetEnabled(false); };
+        EXPECT_EQ(frame(), (Log{"a", "b2", "c"}));
+        a.action = [&second] { second.SetActive(false); };
+        EXPECT_EQ(frame(), (Log{"a", "c"}));
+        c.action = [&a] { a.SetEnabled(false); };  // behind the walk: from the next frame
+        EXPECT_EQ(frame(), (Log{"a", "c"}));
+        EXPECT_EQ(frame(), (Log{"c"}));
+    }
+}
+
+TEST_F(SceneWalk, AComponentEnabledDuringUpdateMissesThatUpdateButNotTheLaterSteps) {
+    GameObject& first = _scene.CreateObject("First");
+    GameObject& second = _scene.CreateObject("Second");
+    auto& a = first.AddComponent<EveryStep>(_log, "a");
+    auto& b = second.AddComponent<EveryStep>(_log, "b");
+    Frame();
+    b.SetEnabled(false);
+    a.onUpdate = [&b] { b.SetEnabled(true); };
+    EXPECT_EQ(Frame(), (Log{"a FixedUpdate", "a Update", "a LateUpdate", "b LateUpdate"}))
+        << "b had started before, so it is ready for the later step";
+    EXPECT_EQ(Frame(), (Log{"a FixedUpdate", "b FixedUpdate", "a Update", "b Update",
+                            "a LateUpdate", "b LateUpdate"}));
+}
+
+TEST_F(SceneWalk, AComponentAddedDuringStartStartsAndRunsInTheSameFrame) {
+    GameObject& object = _scene.CreateObject("Spawner");
+    auto& spawner = object.AddComponent<EveryStep>(_log, "spawner");
+    spawner.onStart = [this] {
+        _scene.CreateObject("Spawned").AddComponent<EveryStep>(_log, "new");
+    };
+    EXPECT_EQ(Frame(),
+              (Log{"spawner Start", "new Start", "spawner FixedUpdate", "new FixedUpdate",
+                   "spawner Update", "new Update", "spawner LateUpdate", "new LateUpdate"}));
+}
+
+TEST_F(SceneWalk, AComponentShownAgainBeforeItsFirstStartStartsOnce) {
+    GameObject& object = _scene.CreateObject("Flicker");
+    auto& probe = object.AddComponent<EveryStep>(_log, "p");
+    object.SetActive(false);
+    object.SetActive(true);
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    EXPECT_EQ(Frame(), (Log{"p Start", "p FixedUpdate", "p Update", "p LateUpdate"}));
+    EXPECT_EQ(_scene.LiveComponentCount(), 1u);
+}
+
+}  // namespace
