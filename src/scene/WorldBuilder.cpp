@@ -140,6 +140,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
         return NebulaBake::Bake(clouds, halfExtent, NEBULA_ALPHA, SKY, painter);
     });
     FlatSprite(backdrop, "Nebulae", NEBULAE_PICTURE, 2.0f * halfExtent, NEBULA_ORDER);
+    auto& stars = backdrop.AddComponent<Views::StarBgView>();
     for (int i = 0; i < STAR_COUNT; ++i) {
         const std::string name = "Star " + std::to_string(i);
         const std::string sprite = Art::SpriteNames::Star(random.Index(6));
@@ -147,7 +148,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
         Engine::GameObject& star = FlatSprite(backdrop, name.c_str(), sprite, size, STAR_ORDER);
         star.GetTransform().SetLocalPosition({random.RangeInclusive(-halfExtent, halfExtent), 0.0f,
                                               random.RangeInclusive(-halfExtent, halfExtent)});
-        star.AddComponent<Views::StarBgView>();
+        stars.AddStar(*star.GetComponent<Engine::SpriteRenderer>());
     }
     world.backdrop = &backdrop;
 }

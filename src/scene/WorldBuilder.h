@@ -5,7 +5,8 @@
 //
 //   World/Camera                       the orthographic world camera (the rig pans it)
 //   World/Drag Area                    the fixed plane the finger drags over
-//   World/Backdrop/Star N
+//   World/Backdrop                     StarBgView, which twinkles every star below it
+//   World/Backdrop/Nebulae, Star N
 //   World/Main Ship                    (Hull, Boosters)
 //   World/Planets/Planet N             at the planet's place: View (Body: Model, Halo, Price,
 //                                      Effect), Start, End, Ship

@@ -1,4 +1,4 @@
-// StarBgView: a star's random look, its late fade-in and its twinkle loop.
+// StarBgView: each star's random look, its late fade-in and its twinkle loop.
 #include "views/StarBgView.h"
 
 #include <algorithm>
@@ -12,94 +12,116 @@
 
 namespace Views {
 
+void StarBgView::AddStar(Engine::SpriteRenderer& sprite) {
+    Star star;
+    star.sprite = &sprite;
+    star.transform = &sprite.GetTransform();
+    _stars.push_back(star);
+    if (_awake) {
+        DrawLook(_stars.back());
+    }
+}
+
 void StarBgView::Awake() {
-    _transform = &GetTransform();
-    _spriteRenderer = GetGameObject().GetComponent<Engine::SpriteRenderer>();
-    _startScale = _transform->LocalScale();
-    _fadeScale = _startScale * FADE_SCALE;
+    _awake = true;
+    for (Star& star : _stars) {
+        DrawLook(star);
+    }
+}
+
+void StarBgView::DrawLook(Star& star) {
+    star.startScale = star.transform->LocalScale();
+    star.fadeScale = star.startScale * FADE_SCALE;
     Engine::Random& random = Context().GetRandom();
-    _fadeColor = Engine::Color(1.0f, 1.0f, 1.0f, random.RangeInclusive(0.0f, FADE_ALPHA_MAX));
-    if (_spriteRenderer == nullptr) {
-        _started = true;  // nothing to show
-        return;
-    }
+    star.fadeColor = Engine::Color(1.0f, 1.0f, 1.0f, random.RangeInclusive(0.0f, FADE_ALPHA_MAX));
     if (random.Index(2) == 1) {
-        StartTween();
+        StartTween(star);
         return;
     }
-    _spriteRenderer->SetColor(Engine::Color::Clear());
-    _startTweenDelta = random.RangeInclusive(LATE_FADE_IN_MIN, LATE_FADE_IN_MAX);
-    _startTweenTime = Context().Time().Time() + _startTweenDelta;
+    star.sprite->SetColor(Engine::Color::Clear());
+    star.fadeInDelta = random.RangeInclusive(LATE_FADE_IN_MIN, LATE_FADE_IN_MAX);
+    star.fadeInEnd = Context().Time().Time() + star.fadeInDelta;
 }
 
 void StarBgView::Update() {
     const float now = Context().Time().Time();
-    if (!_started) {
-        const float done = (now - (_startTweenTime - _startTweenDelta)) / _startTweenDelta;
+    for (Star& star : _stars) {
+        if (star.started && now < star.restUntil) {
+            continue;  // resting, full or faint: nothing changes until then
+        }
+        Advance(star, now);
+    }
+}
+
+void StarBgView::Advance(Star& star, float now) {
+    if (!star.started) {
+        const float done = (now - (star.fadeInEnd - star.fadeInDelta)) / star.fadeInDelta;
         if (done <= 1.0f) {
-            _spriteRenderer->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
+            star.sprite->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
             return;
         }
-        _spriteRenderer->SetColor(Engine::Color::White());
-        StartTween();
+        star.sprite->SetColor(Engine::Color::White());
+        StartTween(star);
+        if (now < star.restUntil) {
+            return;
+        }
     }
-    if (_spriteRenderer == nullptr) {
-        return;
+    const float loop = star.TwinkleLoop();
+    float t = now - star.loopStart;
+    if (t >= loop) {
+        star.loopStart += loop * std::floor(t / loop);
+        t = now - star.loopStart;
     }
-    if (now < _restUntil) {
-        return;  // resting, full or faint: nothing changes until then
-    }
-    float t = now - _loopStart;
-    if (t >= TwinkleLoop()) {
-        _loopStart += TwinkleLoop() * std::floor(t / TwinkleLoop());
-        t = now - _loopStart;
-    }
-    if (t < _wait) {
-        _restUntil = _loopStart + _wait;
-    } else if (t >= _wait + _change && t < 2.0f * _wait + _change) {
-        _restUntil = _loopStart + 2.0f * _wait + _change;
+    const float wait = star.wait;
+    const float change = star.change;
+    if (t < wait) {
+        star.restUntil = star.loopStart + wait;
+    } else if (t >= wait + change && t < 2.0f * wait + change) {
+        star.restUntil = star.loopStart + 2.0f * wait + change;
     }
     float dim = 0.0f;
-    if (t >= _wait + _change + _wait) {
-        dim =
-            1.0f - Engine::Easing::Evaluate(Engine::Easing::DEFAULT,
-                                            std::min(1.0f, (t - 2.0f * _wait - _change) / _change));
-    } else if (t >= _wait + _change) {
+    if (t >= wait + change + wait) {
+        dim = 1.0f - Engine::Easing::Evaluate(Engine::Easing::DEFAULT,
+                                              std::min(1.0f, (t - 2.0f * wait - change) / change));
+    } else if (t >= wait + change) {
         dim = 1.0f;
-    } else if (t >= _wait) {
-        dim = Engine::Easing::Evaluate(Engine::Easing::DEFAULT, (t - _wait) / _change);
+    } else if (t >= wait) {
+        dim = Engine::Easing::Evaluate(Engine::Easing::DEFAULT, (t - wait) / change);
     }
-    if (dim == _dim) {
+    if (dim == star.dim) {
         return;  // resting: nothing to set
     }
-    _dim = dim;
+    star.dim = dim;
     const Engine::Color white = Engine::Color::White();
-    _spriteRenderer->SetColor(Engine::Color(
-        white.r + (_fadeColor.r - white.r) * dim, white.g + (_fadeColor.g - white.g) * dim,
-        white.b + (_fadeColor.b - white.b) * dim, white.a + (_fadeColor.a - white.a) * dim));
-    _transform->SetLocalScale(_startScale + (_fadeScale - _startScale) * dim);
+    const Engine::Color& faint = star.fadeColor;
+    star.sprite->SetColor(
+        Engine::Color(white.r + (faint.r - white.r) * dim, white.g + (faint.g - white.g) * dim,
+                      white.b + (faint.b - white.b) * dim, white.a + (faint.a - white.a) * dim));
+    star.transform->SetLocalScale(star.startScale + (star.fadeScale - star.startScale) * dim);
 }
 
-float StarBgView::TwinkleTime() const {
-    if (!_started || TwinkleLoop() <= 0.0f) {
+float StarBgView::TwinkleTime(std::size_t index) const {
+    const Star& star = _stars[index];
+    if (!star.started || star.TwinkleLoop() <= 0.0f) {
         return 0.0f;
     }
-    return std::fmod(Context().Time().Time() - _loopStart, TwinkleLoop());
+    return std::fmod(Context().Time().Time() - star.loopStart, star.TwinkleLoop());
 }
 
-void StarBgView::StartTween() {
-    if (_spriteRenderer == nullptr) {
-        return;
-    }
-    _started = true;  // a late star called early skips the rest of its fade-in
+void StarBgView::StartTween(std::size_t index) {
+    StartTween(_stars[index]);
+}
+
+void StarBgView::StartTween(Star& star) {
+    star.started = true;
     Engine::Random& random = Context().GetRandom();
-    _wait = random.RangeInclusive(TWINKLE_WAIT_MIN, TWINKLE_WAIT_MAX);
-    _change = random.RangeInclusive(TWINKLE_CHANGE_MIN, TWINKLE_CHANGE_MAX);
-    _loopStart = Context().Time().Time();
-    _restUntil = _loopStart + _wait;
-    _dim = 0.0f;
-    _spriteRenderer->SetColor(Engine::Color::White());
-    _transform->SetLocalScale(_startScale);
+    star.wait = random.RangeInclusive(TWINKLE_WAIT_MIN, TWINKLE_WAIT_MAX);
+    star.change = random.RangeInclusive(TWINKLE_CHANGE_MIN, TWINKLE_CHANGE_MAX);
+    star.loopStart = Context().Time().Time();
+    star.restUntil = star.loopStart + star.wait;
+    star.dim = 0.0f;
+    star.sprite->SetColor(Engine::Color::White());
+    star.transform->SetLocalScale(star.startScale);
 }
 
 }  // namespace Views

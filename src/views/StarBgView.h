@@ -1,8 +1,12 @@
-// One star of the backdrop, twinkling on its own rhythm: it fades towards a faint, small copy
-// of itself and back, for ever. Half the stars twinkle from the first frame; the others start
-// invisible and fade in over one to three seconds first. Each frame works the star's look out
-// from the time alone (no tween per star: the backdrop has hundreds).
+// The backdrop's stars, each twinkling on its own rhythm: a star fades towards a faint, small
+// copy of itself and back, for ever. Half the stars twinkle from the first frame; the others
+// start invisible and fade in over one to three seconds first. One component drives every
+// star of the backdrop and works each star's look out from the time alone (no component or
+// tween per star: the backdrop has hundreds); each star stays a sprite of its own.
 #pragma once
+
+#include <cstddef>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -15,8 +19,9 @@ class Transform;
 
 namespace Views {
 
-// Add it to each star's object, next to its sprite renderer: `star.AddComponent<StarBgView>()`.
-// Nothing is to be set; the star's scale when it wakes is its full size.
+// Add it to the backdrop and hand it each star's sprite renderer (`AddStar`). A star's scale
+// when its look is drawn is its full size. The stars must live as long as this component (the
+// backdrop's own children do).
 class StarBgView final : public Engine::Component {
 public:
     static constexpr float FADE_SCALE = 0.2f;        // the faint star's size, of the full one
@@ -28,38 +33,58 @@ public:
     static constexpr float TWINKLE_CHANGE_MIN = 1.0f;  // the length of each fade
     static constexpr float TWINKLE_CHANGE_MAX = 2.0f;
 
-    // Starts the twinkle loop: wait, fade out and shrink together, wait, fade in and grow back
-    // together (each change eased out), then again from the start with the same timings. The
-    // star counts as started from then on.
-    void StartTween();
+    // One star: its sprite, its drawn look and where it stands in its loop.
+    class Star {
+    public:
+        bool Started() const { return started; }  // twinkling (a late star: once it faded in)
+        const Engine::Color& FadeColor() const { return fadeColor; }
+        const Engine::Vector3& StartScale() const { return startScale; }
+        float StartTweenDelta() const { return fadeInDelta; }         // a late star's fade-in
+        float TwinkleLoop() const { return 2.0f * (wait + change); }  // one loop's length
+        float TwinkleWait() const { return wait; }
+        float TwinkleChange() const { return change; }
 
-    bool Started() const { return _started; }  // twinkling (a late star: once it faded in)
-    const Engine::Color& FadeColor() const { return _fadeColor; }
-    const Engine::Vector3& StartScale() const { return _startScale; }
-    float StartTweenDelta() const { return _startTweenDelta; }      // a late star's fade-in time
-    float TwinkleLoop() const { return 2.0f * (_wait + _change); }  // one loop's length
-    float TwinkleTime() const;                                      // seconds into the current loop
-    float TwinkleWait() const { return _wait; }
-    float TwinkleChange() const { return _change; }
+    private:
+        friend class StarBgView;
+
+        float restUntil = 0.0f;  // game time the current rest ends
+        bool started = false;
+        float loopStart = 0.0f;  // game time the current loop began
+        float wait = 0.0f;       // drawn once, when the loop is built
+        float change = 0.0f;
+        float dim = 0.0f;  // 0 full, 1 faint: the look last set
+        float fadeInDelta = 0.0f;
+        float fadeInEnd = 0.0f;  // game time
+        Engine::SpriteRenderer* sprite = nullptr;
+        Engine::Transform* transform = nullptr;
+        Engine::Vector3 startScale;
+        Engine::Vector3 fadeScale;
+        Engine::Color fadeColor;
+    };
+
+    // Adds a star. Its look is drawn when this component wakes, in the order the stars were
+    // added; for a star added afterwards, at once.
+    void AddStar(Engine::SpriteRenderer& sprite);
+    std::size_t StarCount() const { return _stars.size(); }
+    const Star& StarAt(std::size_t index) const { return _stars[index]; }
+    float TwinkleTime(std::size_t index) const;  // seconds into that star's current loop
+
+    // Starts a star's twinkle loop: wait, fade out and shrink together, wait, fade in and grow
+    // back together (each change eased out), then again from the start with the same timings.
+    // The star counts as started from then on (a late star skips the rest of its fade-in).
+    void StartTween(std::size_t index);
 
 protected:
-    void Awake() override;   // draws the star's look and whether it starts late
-    void Update() override;  // a late star's fade-in, then the twinkle
+    void Awake() override;   // draws the looks of the stars added so far
+    void Update() override;  // the late stars' fade-ins, then the twinkles
 
 private:
-    Engine::Transform* _transform = nullptr;
-    Engine::SpriteRenderer* _spriteRenderer = nullptr;
-    Engine::Vector3 _startScale;
-    Engine::Vector3 _fadeScale;
-    Engine::Color _fadeColor;
-    float _startTweenDelta = 0.0f;
-    float _startTweenTime = 0.0f;  // game time
-    float _loopStart = 0.0f;       // game time the current loop began
-    float _restUntil = 0.0f;       // game time the current rest ends
-    float _dim = 0.0f;             // 0 full, 1 faint: the look last set
-    float _wait = 0.0f;            // drawn once, when the loop is built
-    float _change = 0.0f;
-    bool _started = false;
+    void DrawLook(Star& star);
+    void StartTween(Star& star);
+    void Advance(Star& star, float now);
+
+    std::vector<Star> _stars;
+    bool _awake = false;
 };
 
 }  // namespace Views

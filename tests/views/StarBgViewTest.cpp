@@ -25,12 +25,21 @@ constexpr float STEP = 1.0f / 60.0f;
 
 class StarBgViewTest : public testing::Test {
 protected:
-    void MakeStars(int count, const Vector3& scale) {
+    // `count` stars under a backdrop, handed to its view before it wakes (as the world
+    // builder does) or, with `afterWaking`, once it is awake.
+    void MakeStars(int count, const Vector3& scale, bool afterWaking = false) {
+        auto& backdrop = context.GetScene().CreateObject("Backdrop");
+        backdrop.SetActive(afterWaking);
+        view = &backdrop.AddComponent<StarBgView>();
         for (int i = 0; i < count; ++i) {
-            auto& object = context.GetScene().CreateObject("Star " + std::to_string(i));
+            auto& object = backdrop.CreateChild("Star " + std::to_string(i));
             object.GetTransform().SetLocalScale(scale);
             sprites.push_back(&object.AddComponent<Engine::SpriteRenderer>());
-            stars.push_back(&object.AddComponent<StarBgView>());
+            view->AddStar(*sprites.back());
+        }
+        backdrop.SetActive(true);
+        for (std::size_t i = 0; i < view->StarCount(); ++i) {
+            stars.push_back(&view->StarAt(i));
         }
     }
     void Run(float seconds) {
@@ -38,10 +47,14 @@ protected:
             context.Frame(STEP);
         }
     }
+    const Vector3& ScaleOf(std::size_t star) const {
+        return sprites[star]->GetTransform().LocalScale();
+    }
 
     Engine::EngineContext context{7};
+    StarBgView* view = nullptr;
     std::vector<Engine::SpriteRenderer*> sprites;
-    std::vector<StarBgView*> stars;
+    std::vector<const StarBgView::Star*> stars;
 };
 
 TEST_F(StarBgViewTest, HalfTwinkleAtOnceAndTheOthersFadeInLinearlyFirst) {
@@ -84,7 +97,7 @@ TEST_F(StarBgViewTest, HalfTwinkleAtOnceAndTheOthersFadeInLinearlyFirst) {
             }
         }
     }
-    for (const StarBgView* star : stars) {
+    for (const StarBgView::Star* star : stars) {
         EXPECT_TRUE(star->Started());
     }
 }
@@ -99,7 +112,7 @@ TEST_F(StarBgViewTest, ATwinkleDimsToTheDrawnAlphaAndAFifthOfTheSizeAndComesBack
     for (int frame = 0; frame < 14 * 60; ++frame) {  // more than two of the longest loops
         context.Frame(STEP);
         for (std::size_t i = 0; i < stars.size(); ++i) {
-            const Vector3 scale = stars[i]->GetTransform().LocalScale();
+            const Vector3 scale = ScaleOf(i);
             lowestAlpha[i] = std::min(lowestAlpha[i], sprites[i]->Alpha());
             lowestX[i] = std::min(lowestX[i], scale.x);
             if (lowestX[i] < full.x && scale == full) {
@@ -114,7 +127,7 @@ TEST_F(StarBgViewTest, ATwinkleDimsToTheDrawnAlphaAndAFifthOfTheSizeAndComesBack
     }
     for (std::size_t i = 0; i < stars.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "star " << i);
-        const StarBgView& star = *stars[i];
+        const StarBgView::Star& star = *stars[i];
         EXPECT_LE(star.FadeColor().a, StarBgView::FADE_ALPHA_MAX);
         EXPECT_NEAR(lowestAlpha[i], star.FadeColor().a, 1e-6f);  // reached, never passed
         EXPECT_NEAR(lowestX[i], full.x * StarBgView::FADE_SCALE, 1e-6f);
@@ -130,16 +143,16 @@ TEST_F(StarBgViewTest, ATwinkleDimsToTheDrawnAlphaAndAFifthOfTheSizeAndComesBack
 
 TEST_F(StarBgViewTest, TheLoopRestsFadesRestsAndReturnsOnItsOwnTimings) {
     MakeStars(1, Vector3::One());
-    StarBgView& star = *stars[0];
-    star.StartTween();  // from now on, early or late
+    const StarBgView::Star& star = *stars[0];
+    view->StartTween(0);  // from now on, early or late
     const float wait = star.TwinkleWait();
     const float change = star.TwinkleChange();
     const float loop = 2.0f * (wait + change);
     context.Frame(STEP);  // the sequence starts on the frame after it was made
     for (int frame = 0; frame < static_cast<int>(2.5f * loop * 60.0f); ++frame) {
         context.Frame(STEP);
-        const float t = star.TwinkleTime();
-        const float x = star.GetTransform().LocalScale().x;
+        const float t = view->TwinkleTime(0);
+        const float x = ScaleOf(0).x;
         SCOPED_TRACE(testing::Message() << "loop time " << t);
         if (t < wait) {
             EXPECT_FLOAT_EQ(x, 1.0f);
@@ -150,6 +163,25 @@ TEST_F(StarBgViewTest, TheLoopRestsFadesRestsAndReturnsOnItsOwnTimings) {
             EXPECT_GT(x, StarBgView::FADE_SCALE);
             EXPECT_LT(x, 1.0f);
         }
+    }
+}
+
+TEST_F(StarBgViewTest, StarsAddedToAnAwakeBackdropGetTheirLooksAtOnceAndTwinkle) {
+    MakeStars(40, Vector3::One(), true);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "star " << i);
+        EXPECT_LE(stars[i]->FadeColor().a, StarBgView::FADE_ALPHA_MAX);
+        if (stars[i]->Started()) {
+            EXPECT_EQ(sprites[i]->GetColor(), Color::White());
+        } else {
+            EXPECT_EQ(sprites[i]->GetColor(), Color::Clear());
+            EXPECT_GE(stars[i]->StartTweenDelta(), StarBgView::LATE_FADE_IN_MIN);
+        }
+    }
+    Run(3.1f);
+    for (const StarBgView::Star* star : stars) {
+        EXPECT_TRUE(star->Started());
+        EXPECT_GT(star->TwinkleLoop(), 0.0f);
     }
 }
 
