@@ -76,7 +76,10 @@ void WorldRenderer::Gather(GameObject& object, const Camera& camera) {
 }
 
 void WorldRenderer::Add(int order, TextureHandle texture, std::array<Vertex, 4> corners) {
-    if (OnScreen(corners)) {
+    // A fade's last steps round to no alpha at all: such a quad would still cost its fill.
+    const bool seen = std::any_of(corners.begin(), corners.end(),
+                                  [](const Vertex& corner) { return corner.color.a > 0; });
+    if (seen && OnScreen(corners)) {
         ClipToScreen(texture, corners);
         _list.AddQuad(order, texture, corners);
     }

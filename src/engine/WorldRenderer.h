@@ -1,7 +1,7 @@
 // The draw stage for the world: clears the frame, gathers every live sprite and text label in
 // hierarchy order, sorts them by sorting order and draws them as the main camera sees them.
-// What lies wholly off the frame is skipped. The interface kit adds its own draw hook after this
-// one and draws on top.
+// What lies wholly off the frame, or is wholly clear, is skipped. The interface kit adds its own
+// draw hook after this one and draws on top.
 #pragma once
 
 #include <array>

@@ -153,6 +153,7 @@ TEST_F(WorldPicture, HiddenAndTransparentThingsAreNotDrawnAndTextIsCachedOnce) {
     const Quaternion flat = Quaternion::Euler(FLAT, 0, 0);
     AddSprite("Gone", {0, 0, 0}, white, {1, 1, 1, 1}, flat).GetGameObject().SetActive(false);
     AddSprite("Clear", {0, 0, 0}, white, {1, 1, 1, 0}, flat);
+    AddSprite("Faded out", {0, 0, 0}, white, {1, 1, 1, 0.001f}, flat);  // no alpha once rounded
     auto& label = context.GetScene().CreateObject("Label");
     label.GetTransform().SetRotation(flat);
     label.AddComponent<Engine::TextLabel>("123");
@@ -163,11 +164,11 @@ TEST_F(WorldPicture, HiddenAndTransparentThingsAreNotDrawnAndTextIsCachedOnce) {
     EXPECT_EQ(renderer->ReadPixels().At(60, 60), (Rgba{0, 0, 0, 255}));
 
     const auto dump = Engine::SceneDump::Collect(context.GetScene());
-    ASSERT_EQ(dump.size(), 4u);
+    ASSERT_EQ(dump.size(), 5u);
     EXPECT_EQ(dump[1].path, "Gone");
     EXPECT_FALSE(dump[1].activeSelf);
-    ASSERT_TRUE(dump[3].text.has_value());
-    EXPECT_EQ(*dump[3].text, "123");
+    ASSERT_TRUE(dump[4].text.has_value());
+    EXPECT_EQ(*dump[4].text, "123");
     EXPECT_FALSE(dump[0].text.has_value());
 }
 

@@ -76,7 +76,8 @@ TEST_F(InterfaceLook, TheBarThePanelAndAWindowAreDrawnAndTheWindowDimsWhatIsBehi
     const Shot window = Take("window", phone);
 
     EXPECT_GT(Brightness(plain.image, bar), 3.0f * 20.0f) << "the bar is drawn, not the night sky";
-    EXPECT_FLOAT_EQ(Brightness(panel.image, counter), Brightness(plain.image, counter))
+    // Within a unit's rounding: a colour drawn on two frames running is drawn from a tinted copy.
+    EXPECT_NEAR(Brightness(panel.image, counter), Brightness(plain.image, counter), 1.0f)
         << "the open panel leaves the counters in view";
     EXPECT_LT(Brightness(window.image, counter), 0.6f * Brightness(panel.image, counter))
         << "the backdrop dims the counters";

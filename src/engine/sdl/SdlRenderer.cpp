@@ -19,14 +19,29 @@ bool Opaque(const Image& image) {
     return true;
 }
 
+bool NotWhite(const SDL_Color& color) {
+    return color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        _tints = std::make_unique<SdlTintCache>(_renderer);
+        _covers = std::make_unique<SdlCoverCache>(_renderer);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
     SetFrameSize(0, 0);
+    _tints.reset();
+    _covers.reset();
     for (const Slot& slot : _slots) {
         if (slot.texture != nullptr) {
             SDL_DestroyTexture(slot.texture);
@@ -46,7 +61,8 @@ TextureHandle SdlRenderer::CreateTexture(const Image& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
-    const Slot slot{texture, image.Width(), image.Height(), Opaque(image)};
+    const Slot slot{texture, image.Width(), image.Height(), Opaque(image),
+                    _tints ? image : Image()};
     if (!_free.empty()) {
         const std::uint32_t id = _free.back();
         _free.pop_back();
@@ -63,6 +79,11 @@ bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
         return false;
     }
     _slots[texture.id - 1].opaque = Opaque(image);
+    if (_tints) {
+        _slots[texture.id - 1].picture = image;
+        _tints->Forget(texture.id);
+        _covers->Forget(slot->texture);
+    }
     return SDL_UpdateTexture(slot->texture, nullptr, image.Pixels().data(), image.Width() * 4) == 0;
 }
 
@@ -71,6 +92,10 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
         return;
     }
     Slot& slot = _slots[texture.id - 1];
+    if (_tints) {
+        _tints->Forget(texture.id);
+        _covers->Forget(slot.texture);
+    }
     SDL_DestroyTexture(slot.texture);
     slot = Slot{};
     _free.push_back(texture.id);
@@ -130,6 +155,9 @@ int SdlRenderer::OutputHeight() const {
 }
 
 void SdlRenderer::Clear(Rgba color) {
+    if (_tints) {
+        _tints->NextFrame();  // a frame starts with clearing it
+    }
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(_renderer);
 }
@@ -150,13 +178,85 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord = {v.uv.x, v.uv.y};
     }
-    if (slot != nullptr) {
+    if (slot != nullptr && _tints) {
+        DrawTinted(texture.id, *slot, vertexCount, indices, indexCount);
+        return;
+    }
+    Draw(slot != nullptr ? slot->texture : nullptr, opaque, true, _scratch.data(), vertexCount,
+         indices, indexCount);
+}
+
+void SdlRenderer::Draw(SDL_Texture* texture, bool opaque, bool kept, const SDL_Vertex* vertices,
+                       int vertexCount, const int* indices, int count) {
+    if (texture != nullptr) {
         // Blending an opaque picture changes nothing but costs the software renderer about
         // half its fill time.
-        SDL_SetTextureBlendMode(slot->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(_renderer, slot != nullptr ? slot->texture : nullptr, _scratch.data(),
-                       vertexCount, indices, indexCount);
+    if (opaque && kept && _covers &&
+        _covers->Draw(texture, vertices, vertexCount, indices, count, _frame, OutputWidth(),
+                      OutputHeight())) {
+        return;
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, indices, count);
+}
+
+void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount,
+                             const int* indices, int indexCount) {
+    const auto color = [this, indices](int index) -> const SDL_Color& {
+        return _scratch[static_cast<std::size_t>(indices[index])].color;
+    };
+    // A triangle is of one colour when its three corners are; a run is consecutive triangles
+    // of one colour, or of mixed ones.
+    const auto uniform = [&color](int first) {
+        return SameColor(color(first), color(first + 1)) &&
+               SameColor(color(first), color(first + 2));
+    };
+    _runSlot.assign(static_cast<std::size_t>(vertexCount), -1);
+    int start = 0;
+    while (start + 2 < indexCount) {
+        const bool single = uniform(start);
+        int end = start + 3;
+        while (end + 2 < indexCount && uniform(end) == single &&
+               (!single || SameColor(color(end), color(start)))) {
+            end += 3;
+        }
+        SDL_Texture* tinted = nullptr;
+        if (single && NotWhite(color(start))) {
+            tinted = _tints->Find(
+                id, {color(start).r, color(start).g, color(start).b, color(start).a}, slot.picture);
+        }
+        if (tinted == nullptr) {
+            bool opaque = slot.opaque;
+            for (int i = start; i < end; ++i) {
+                opaque = opaque && color(i).a == 255;
+            }
+            Draw(slot.texture, opaque, true, _scratch.data(), vertexCount, indices + start,
+                 end - start);
+        } else {
+            // The run's own vertices, white, with its triangles' sharing kept (the software
+            // renderer draws two triangles that share an edge as one rectangle).
+            const bool opaque = slot.opaque && color(start).a == 255;
+            _runVertices.clear();
+            _runIndices.clear();
+            for (int i = start; i < end; ++i) {
+                int& place = _runSlot[static_cast<std::size_t>(indices[i])];
+                if (place < 0) {
+                    place = static_cast<int>(_runVertices.size());
+                    SDL_Vertex vertex = _scratch[static_cast<std::size_t>(indices[i])];
+                    vertex.color = {255, 255, 255, 255};
+                    _runVertices.push_back(vertex);
+                }
+                _runIndices.push_back(place);
+            }
+            for (int i = start; i < end; ++i) {
+                _runSlot[static_cast<std::size_t>(indices[i])] = -1;
+            }
+            Draw(tinted, opaque, false, _runVertices.data(), static_cast<int>(_runVertices.size()),
+                 _runIndices.data(), static_cast<int>(_runIndices.size()));
+        }
+        start = end;
+    }
 }
 
 void SdlRenderer::SetClipRect(const RectInt* rect) {

@@ -1,0 +1,198 @@
+// The SDL backend on the software renderer: pictures drawn with a colour look the same whether
+// SDL tints them or a tinted copy is drawn, copies are made only for colours that hold, and
+// the triangles of one call keep their colours and their order.
+#include "engine/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/headless/OffscreenCanvas.h"
+
+namespace {
+
+using Engine::Rgba;
+using Engine::Vertex;
+
+constexpr int SIDE = 64;
+
+class SoftwareRenderer : public testing::Test {
+protected:
+    SoftwareRenderer() : canvas(SIDE, SIDE) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(canvas.Ready()) << canvas.Error();
+        renderer = canvas.Renderer();
+        Engine::Image picture(8, 8);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                picture.Set(x, y,
+                            {static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(200),
+                             static_cast<std::uint8_t>(30 * y),
+                             static_cast<std::uint8_t>(x < 4 ? 255 : 40 + 20 * y)});
+            }
+        }
+        texture = renderer->CreateTexture(picture);
+    }
+
+    // A square of `side` pixels at (x, y) in one colour, the whole picture on it.
+    static std::array<Vertex, 4> Square(float x, float y, float side, Rgba color) {
+        return {Vertex{{x, y}, color, {0, 0}}, Vertex{{x + side, y}, color, {1, 0}},
+                Vertex{{x + side, y + side}, color, {1, 1}}, Vertex{{x, y + side}, color, {0, 1}}};
+    }
+
+    // One frame: a grey ground, then every quad in one call.
+    Engine::Image Frame(const std::vector<std::array<Vertex, 4>>& quads) {
+        renderer->Clear({90, 90, 90, 255});
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        for (const auto& quad : quads) {
+            const int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), quad.begin(), quad.end());
+            for (const int corner : {0, 1, 2, 0, 2, 3}) {
+                indices.push_back(base + corner);
+            }
+        }
+        renderer->DrawTriangles(texture, vertices.data(), static_cast<int>(vertices.size()),
+                                indices.data(), static_cast<int>(indices.size()));
+        return renderer->ReadPixels();
+    }
+
+    static int Difference(const Engine::Image& a, const Engine::Image& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+            most = std::max(most, std::abs(a.Pixels()[i] - b.Pixels()[i]));
+        }
+        return most;
+    }
+
+    Engine::OffscreenCanvas canvas;
+    Engine::SdlRenderer* renderer = nullptr;
+    Engine::TextureHandle texture;
+};
+
+TEST_F(SoftwareRenderer, TintedCopiesLookAsSdlTintsAndAreMadeOnlyForColoursThatHold) {
+    struct Case {
+        const char* what;
+        Rgba color;
+        float scale;  // of the picture's 8 texels
+    };
+    const Case cases[] = {
+        {"see-through", {255, 255, 255, 128}, 4.0f},
+        {"coloured", {200, 120, 60, 255}, 4.0f},
+        {"coloured and see-through", {40, 220, 160, 90}, 4.0f},
+        {"shrunk", {200, 120, 60, 200}, 0.75f},
+        {"enlarged", {200, 120, 60, 200}, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Beside the tinted square a plain one, so that the call has two runs.
+        const std::vector<std::array<Vertex, 4>> quads = {
+            Square(0, 0, 8 * c.scale, {255, 255, 255, 255}), Square(3, 5, 8 * c.scale, c.color)};
+        const Engine::Image tintedBySdl = Frame(quads);
+        EXPECT_EQ(renderer->TintedCopies(), 0) << "a colour seen once";
+        const Engine::Image fromCopy = Frame(quads);
+        EXPECT_EQ(renderer->TintedCopies(), 1);
+        EXPECT_LE(Difference(tintedBySdl, fromCopy), 2);
+        renderer->DestroyTexture(texture);
+        EXPECT_EQ(renderer->TintedCopies(), 0) << "the copies go with their picture";
+        SetUp();
+    }
+}
+
+TEST_F(SoftwareRenderer, AFadeGetsNoCopyAndOneCallKeepsItsColoursAndOrder) {
+    texture = renderer->CreateTexture(Engine::Image(4, 4, {255, 255, 255, 255}));
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto alpha = static_cast<std::uint8_t>(250 - 20 * frame);
+        Frame({Square(0, 0, 32, {255, 255, 255, alpha})});
+    }
+    EXPECT_EQ(renderer->TintedCopies(), 0);
+
+    // Red over green over a vertex-coloured square, overlapping, in one call, twice (the
+    // second time from copies): the later square covers the earlier one both times.
+    std::array<Vertex, 4> shaded = Square(0, 0, 40, {255, 255, 255, 255});
+    shaded[2].color = {0, 0, 255, 255};
+    const std::vector<std::array<Vertex, 4>> quads = {shaded, Square(8, 8, 40, {0, 255, 0, 255}),
+                                                      Square(16, 16, 40, {255, 0, 0, 255})};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const Engine::Image frame = Frame(quads);
+        const Rgba red = frame.At(2, 2);      // in the shaded square only
+        const Rgba green = frame.At(10, 10);  // the green one over it
+        const Rgba top = frame.At(30, 30);    // all three: red on top
+        EXPECT_GT(red.r, 200);
+        EXPECT_LT(green.r, 10);
+        EXPECT_LT(green.b, 10);
+        EXPECT_LT(top.g, 10);
+        EXPECT_LT(top.b, 10);
+    }
+    EXPECT_EQ(renderer->TintedCopies(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture stretched over the whole frame is kept as drawn: whatever changes it, the next
+// frame shows the change.
+TEST_F(SoftwareRenderer, AKeptBackdropIsRedrawnWhenItsPictureOrPlaceChanges) {
+    const Rgba red{255, 0, 0, 255};
+    const Rgba blue{0, 0, 255, 255};
+    Engine::Image halves(2, 1, red);
+    halves.Set(1, 0, blue);
+    const Engine::TextureHandle backdrop = renderer->CreateTexture(halves);
+    const Engine::TextureHandle green =
+        renderer->CreateTexture(Engine::Image(2, 2, {0, 255, 0, 255}));
+    Engine::TextureHandle drawn = backdrop;
+    // Past the frame on every side, as the world's backdrop is once cut to the frame.
+    std::array<Vertex, 4> cover = Square(-10, -10, SIDE + 20, {255, 255, 255, 255});
+    const auto frame = [&] {
+        renderer->Clear({0, 0, 0, 255});
+        const int quad[] = {0, 1, 2, 0, 2, 3};
+        renderer->DrawTriangles(drawn, cover.data(), 4, quad, 6);
+        return renderer->ReadPixels();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rgba left;  // at the frame's left edge
+    };
+    const Step steps[] = {
+        {"drawn first", [] {}, red},
+        {"drawn again", [] {}, red},
+        {"its picture changed",
+         [&] {
+             Engine::Image swapped(2, 1, blue);
+             swapped.Set(1, 0, red);
+             renderer->UpdateTexture(backdrop, swapped);
+         },
+         blue},
+        {"turned round",
+         [&] { std::swap(cover[0].uv, cover[1].uv), std::swap(cover[2].uv, cover[3].uv); }, red},
+        {"another picture", [&] { drawn = green; }, {0, 255, 0, 255}},
+        {"the first one again", [&] { drawn = backdrop; }, red},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const Engine::Image image = frame();
+        EXPECT_EQ(image.At(1, SIDE / 2), step.left);
+    }
+
+    // A frame of another size, clipped: the kept picture fits the new frame, within the clip.
+    ASSERT_TRUE(renderer->SetFrameSize(SIDE / 2, SIDE));
+    cover = Square(-1, -1, SIDE + 2, {255, 255, 255, 255});
+    const Engine::RectInt clip{0, 0, SIDE / 2, SIDE / 2};
+    renderer->Clear({0, 0, 0, 255});
+    renderer->SetClipRect(&clip);
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    renderer->DrawTriangles(backdrop, cover.data(), 4, quad, 6);
+    const Engine::Image small = renderer->ReadPixels();
+    ASSERT_EQ(small.Width(), SIDE / 2);
+    EXPECT_EQ(small.At(1, 1), blue) << "the changed picture";
+    EXPECT_EQ(small.At(1, SIDE - 2), (Rgba{0, 0, 0, 255})) << "outside the clip";
+}
+
+}  // namespace
