@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -234,11 +233,7 @@ TEST_F(AwayWindow, ANightAwayShowsWhatTheBenchesMade) {
         ASSERT_TRUE(summary.Used.Contains(input)) << input;
         EXPECT_NE(TextOf(CONTENT + "Used").find(input), std::string::npos) << input;
     }
-    const std::string name = "away-720x1280.png";
-    EXPECT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
-    if (const char* keep = std::getenv("OH_INTERFACE_SCREENSHOTS")) {
-        runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
-    }
+    Shoot("away-720x1280.png", "OH_INTERFACE_SCREENSHOTS");
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // recipe, the window's entries and durations, and the tutorial's last bench step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,28 +63,17 @@ protected:
     // the ability that makes workshop recipes last 1.25 times as long; `debug` shows the
     // developers' tools.
     void LaunchWithWorkshopRecipes(const nlohmann::json& recipes, bool debug = true) {
-        runner.reset();
-        const std::filesystem::path config = folder.Path() / "config";
-        std::filesystem::create_directories(config);
-        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
-            std::filesystem::copy_file(entry.path(), config / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        nlohmann::json list = nlohmann::json::parse(std::ifstream(config / "RecipeList.json"));
-        list["FirstBenchRecipes"] = recipes;
-        std::ofstream(config / "RecipeList.json") << list.dump();
-        nlohmann::json tree = nlohmann::json::parse(std::ifstream(config / "AbilitiesTree.json"));
-        tree["Abilities"].push_back({{"Id", Settings::AbilityIds::WORKSHOP_MULTIPLIER},
-                                     {"Name", "Quick Hands"},
-                                     {"Description", "Workshop recipes take longer."},
-                                     {"Sprite", "ability_workshop"},
-                                     {"Price", nlohmann::json::array()}});
-        std::ofstream(config / "AbilitiesTree.json") << tree.dump();
-        Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
-        options.configDir = config;
-        options.debug = debug;
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        const std::filesystem::path config = FixtureConfigCopy();
+        EditAsset(config / "RecipeList.json",
+                  [&recipes](nlohmann::json& list) { list["FirstBenchRecipes"] = recipes; });
+        EditAsset(config / "AbilitiesTree.json", [](nlohmann::json& tree) {
+            tree["Abilities"].push_back({{"Id", Settings::AbilityIds::WORKSHOP_MULTIPLIER},
+                                         {"Name", "Quick Hands"},
+                                         {"Description", "Workshop recipes take longer."},
+                                         {"Sprite", "ability_workshop"},
+                                         {"Price", nlohmann::json::array()}});
+        });
+        LaunchOn(config, debug);
     }
     // Four workshop recipes, the first lasting 7 seconds.
     static nlohmann::json FourRecipes() {
@@ -345,10 +332,7 @@ TEST_F(BenchesPage, ScreenshotsOfBothTabsAndTheWindow) {
     runner->Wait(4.0);
     const auto shoot = [this](const std::string& name) {
         runner->Frames(1);
-        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string()));
-        if (const char* keep = std::getenv("OH_BENCHES_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string());
-        }
+        Shoot(name, "OH_BENCHES_SCREENSHOTS");
     };
     EXPECT_TRUE(Workshop(0).IsStarted());
     EXPECT_FALSE(Workshop(1).IsStarted());

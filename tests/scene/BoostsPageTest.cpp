@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -338,18 +337,11 @@ TEST_F(BoostsPage, RunningBoostsSurviveAQuitAndARelaunch) {
 class BoostsLook : public BoostsPage {
 protected:
     void SetUp() override {
-        Scene::GameOptions options = FixtureOptions(folder.Path());
-        options.configDir = std::filesystem::path(OH_SOURCE_DIR) / "assets" / "config";
-        options.debug = false;  // a player's screen
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        LaunchShipped();
         Save().TutorialStep = 11;
     }
     void Shoot(const std::string& state) {
-        const std::string name = "boosts-" + state + "-720x1280.png";
-        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
-        if (const char* keep = std::getenv("OH_BOOSTS_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
-        }
+        GameFixture::Shoot("boosts-" + state + "-720x1280.png", "OH_BOOSTS_SCREENSHOTS");
     }
 };
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <sstream>
 #include <string>
 
@@ -16,27 +19,43 @@
 
 class GameFixture : public testing::Test {
 protected:
+    using ScreenSize = Runner::HeadlessRunner::ScreenSize;
+    // The runner's own frame, a portrait phone.
+    static constexpr ScreenSize FRAME{Runner::HeadlessRunner::SCREEN_WIDTH,
+                                      Runner::HeadlessRunner::SCREEN_HEIGHT};
+
     TempFolder folder;
     std::ostringstream output;
     std::unique_ptr<Runner::HeadlessRunner> runner;
 
-    static Scene::GameOptions FixtureOptions(const std::filesystem::path& data) {
-        Scene::GameOptions options;
-        options.configDir = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        options.dataDir = data;
-        options.soundsDir = OH_TEST_SOUNDS_DIR;
-        options.fontsDir = OH_TEST_FONTS_DIR;
-        options.debug = true;
-        return options;
-    }
+    static Scene::GameOptions FixtureOptions(const std::filesystem::path& data);
 
     void SetUp() override { Launch(); }
 
-    void Launch(Runner::HeadlessRunner::StorageFactory storage = {}) {
-        runner.reset();
-        runner = std::make_unique<Runner::HeadlessRunner>(FixtureOptions(folder.Path()), output,
-                                                          std::move(storage));
-    }
+    // Relaunches on the fixture configuration, the data in this test's folder.
+    void Launch(Runner::HeadlessRunner::StorageFactory storage = {});
+    // Relaunches on `options`, the game running before closed first.
+    void LaunchWith(const Scene::GameOptions& options,
+                    Runner::HeadlessRunner::StorageFactory storage = {});
+    // Relaunches on the shipped configuration as a player sees it (no developer tools).
+    void LaunchShipped();
+
+    // A copy of the fixture configuration in this test's folder, copied afresh at each call,
+    // for a test to change (EditAsset) and then launch on (LaunchOn).
+    std::filesystem::path FixtureConfigCopy();
+    // The JSON asset `file` read, handed to `change` and written back.
+    static void EditAsset(const std::filesystem::path& file,
+                          const std::function<void(nlohmann::json&)>& change);
+    // Relaunches on the configuration folder `config`, the data in this test's folder's
+    // "data"; `debug` shows the developers' tools.
+    void LaunchOn(const std::filesystem::path& config, bool debug = true);
+
+    // Draws the screen as a phone of `size` shows it into this test's folder as `name` (a
+    // failure when it cannot) and keeps it as Keep does.
+    void Shoot(const std::string& name, const char* keepIn, ScreenSize size = FRAME);
+    // Draws the screen at `size` as `name` into the folder the environment variable `keepIn`
+    // names (docs/screenshots), when it is set.
+    void Keep(const std::string& name, const char* keepIn, ScreenSize size = FRAME);
 
     Core::MainInstaller& Services() { return runner->Game().Services(); }
 
@@ -45,17 +64,11 @@ protected:
     Engine::GameObject* Find(const std::string& path) {
         return runner->Game().Engine().GetScene().Find(path);
     }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    bool Shown(const std::string& path);
     std::string TextOf(const std::string& path) {
         return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
     }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
-    }
+    void Click(const std::string& path);
     Entities::GlobalSave& Save() { return *Services().Saves().GlobalSave(); }
     float Soft() { return Save().PlayerPocket.GetResourceValue("Soft"); }
 };

@@ -4,7 +4,6 @@
 // on a tall 9:20 phone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/Image.h"
@@ -17,9 +16,9 @@ namespace {
 
 class InterfaceLook : public GameFixture {
 protected:
-    static constexpr Runner::HeadlessRunner::ScreenSize TALL{1080, 2400};  // a 9:20 phone
+    static constexpr ScreenSize TALL{1080, 2400};  // a 9:20 phone
 
-    static std::string Name(const std::string& state, Runner::HeadlessRunner::ScreenSize size) {
+    static std::string Name(const std::string& state, ScreenSize size) {
         return "interface-" + state + "-" + std::to_string(size.width) + "x" +
                std::to_string(size.height) + ".png";
     }
@@ -29,15 +28,12 @@ protected:
         Engine::Image image;
     };
 
-    Shot Take(const std::string& state, Runner::HeadlessRunner::ScreenSize size) {
+    // The frame drawn at `size`; the docs also get it as a tall phone shows it.
+    Shot Take(const std::string& state, ScreenSize size) {
         const std::string name = Name(state, size);
-        const std::string file = (folder.Path() / name).string();
-        EXPECT_TRUE(runner->Screenshot(file, size)) << name;
-        if (const char* keep = std::getenv("OH_INTERFACE_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string(), size);
-            runner->Screenshot((std::filesystem::path(keep) / Name(state, TALL)).string(), TALL);
-        }
-        return {name, Engine::PngFile::Read(file)};
+        Shoot(name, "OH_INTERFACE_SCREENSHOTS", size);
+        Keep(Name(state, TALL), "OH_INTERFACE_SCREENSHOTS", TALL);
+        return {name, Engine::PngFile::Read((folder.Path() / name).string())};
     }
 
     // The mean brightness of the pixels inside `rect` (frame pixels of the runner's frame).
@@ -65,7 +61,7 @@ protected:
 
 TEST_F(InterfaceLook, TheBarThePanelAndAWindowAreDrawnAndTheWindowDimsWhatIsBehind) {
     runner->Wait(4.5);  // the main ship has arrived
-    const Runner::HeadlessRunner::ScreenSize phone{720, 1280};
+    const ScreenSize phone{720, 1280};
     const Engine::UI::Rect counter = ScreenRect("UI/Counters/Soft");
     const Engine::UI::Rect bar = ScreenRect("UI/Main/Bar");
 

@@ -48,7 +48,7 @@ TEST_F(Overlay, TheDebugDisplaysShowTheClockAndTheFocusHistoryOnlyWithDebug) {
 
     Scene::GameOptions options = FixtureOptions(folder.Path());
     options.debug = false;
-    runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+    LaunchWith(options);
     EXPECT_EQ(Find("UI/Debug"), nullptr);
     EXPECT_NE(Find("UI/Counters/Soft"), nullptr);
 }

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,28 +60,18 @@ protected:
     }
     // Relaunches on the fixture configuration with planet 0 and 1 mining `weights`.
     void LaunchWithWeights(const std::vector<std::vector<int>>& weights) {
-        runner.reset();
-        const std::filesystem::path config = folder.Path() / "config";
-        std::filesystem::create_directories(config);
-        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
-            std::filesystem::copy_file(entry.path(), config / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        nlohmann::json planets =
-            nlohmann::json::parse(std::ifstream(config / "PlanetsConfig.json"));
-        const char* ids[] = {"Wood", "Coal", "Metals"};
-        for (std::size_t planet = 0; planet < weights.size(); ++planet) {
-            nlohmann::json resources = nlohmann::json::array();
-            for (std::size_t i = 0; i < weights[planet].size(); ++i) {
-                resources.push_back({{"Id", ids[i]}, {"Weight", weights[planet][i]}});
+        const std::filesystem::path config = FixtureConfigCopy();
+        EditAsset(config / "PlanetsConfig.json", [&weights](nlohmann::json& planets) {
+            const char* ids[] = {"Wood", "Coal", "Metals"};
+            for (std::size_t planet = 0; planet < weights.size(); ++planet) {
+                nlohmann::json resources = nlohmann::json::array();
+                for (std::size_t i = 0; i < weights[planet].size(); ++i) {
+                    resources.push_back({{"Id", ids[i]}, {"Weight", weights[planet][i]}});
+                }
+                planets["PlanetsList"][planet]["Resources"] = resources;
             }
-            planets["PlanetsList"][planet]["Resources"] = resources;
-        }
-        std::ofstream(config / "PlanetsConfig.json") << planets.dump();
-        Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
-        options.configDir = config;
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        });
+        LaunchOn(config);
     }
 };
 
@@ -207,14 +195,11 @@ TEST_F(PlanetPage, ANewAndAnUpgradedPlanetAreDrawnWithTheirPictures) {
     BuyAndOpenPlanetZero();
     runner->Wait(20.0);
     const auto shoot = [this](const std::string& state) {
-        const Runner::HeadlessRunner::ScreenSize sizes[] = {{720, 1280}, {1080, 2400}};
+        const ScreenSize sizes[] = {{720, 1280}, {1080, 2400}};
         for (const auto& size : sizes) {
-            const std::string name = "planet-" + state + "-" + std::to_string(size.width) + "x" +
-                                     std::to_string(size.height) + ".png";
-            ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string(), size));
-            if (const char* keep = std::getenv("OH_PLANET_SCREENSHOTS")) {
-                runner->Screenshot((std::filesystem::path(keep) / name).string(), size);
-            }
+            Shoot("planet-" + state + "-" + std::to_string(size.width) + "x" +
+                      std::to_string(size.height) + ".png",
+                  "OH_PLANET_SCREENSHOTS", size);
         }
         EXPECT_TRUE(Find(DETAILS + "Icon")->GetComponent<Engine::UI::Image>()->Enabled())
             << "the planet's picture arrived with the first drawn frame";

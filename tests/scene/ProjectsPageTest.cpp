@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,18 +221,11 @@ namespace {
 class ProjectsLook : public ProjectsPage {
 protected:
     void SetUp() override {
-        Scene::GameOptions options = FixtureOptions(folder.Path());
-        options.configDir = std::filesystem::path(OH_SOURCE_DIR) / "assets" / "config";
-        options.debug = false;  // a player's screen
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        LaunchShipped();
         Save().TutorialStep = 11;
     }
     void Shoot(const std::string& state) {
-        const std::string name = "projects-" + state + "-720x1280.png";
-        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
-        if (const char* keep = std::getenv("OH_PROJECTS_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
-        }
+        GameFixture::Shoot("projects-" + state + "-720x1280.png", "OH_PROJECTS_SCREENSHOTS");
     }
     // The whole price of ability `id` added to the wallet.
     void GivePrice(int id) {

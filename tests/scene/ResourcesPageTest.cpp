@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -265,11 +264,7 @@ TEST_F(ResourcesPage, EachTabIsDrawnWithTheIconsOfItsRows) {
         Click(ROWS + chosen);
         Slide(0.5f);
         runner->Frames(1);
-        const std::string name = file;
-        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string()));
-        if (const char* keep = std::getenv("OH_RESOURCES_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string());
-        }
+        Shoot(file, "OH_RESOURCES_SCREENSHOTS");
         for (const Views::ResourceRowView* row : View().Rows()) {
             if (row->GetGameObject().ActiveInHierarchy()) {
                 const auto* icon =

@@ -43,26 +43,18 @@ const std::set<std::string> REWARDS{"Wood", "Metals", "Hard"};
 
 class Sky : public GameFixture {
 protected:
-    TempFolder config;
+    std::filesystem::path config;
 
     // The fixture's configuration with cooldowns short enough for many launches.
     void SetUp() override {
-        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
-            std::filesystem::copy_file(entry.path(), config.Path() / entry.path().filename());
-        }
-        std::ofstream(config.Path() / "MainGameConfig.json", std::ios::trunc)
+        config = FixtureConfigCopy();
+        std::ofstream(config / "MainGameConfig.json", std::ios::trunc)
             << R"({"MaxInactiveMinutes": 60, "AsteroidsCooldown": 9, "CometsCooldown": 4.5,
                  "AsteroidsRewards": ["Wood", "Metals", "Hard"],
                  "MinAsteroidsRewardsCount": 2, "MaxAsteroidsRewardsCount": 6})";
         Start();
     }
-    void Start() {
-        runner.reset();
-        Scene::GameOptions options = FixtureOptions(folder.Path());
-        options.configDir = config.Path();
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
-    }
+    void Start() { LaunchOn(config); }
 
     Engine::GameObject& Object(const std::string& path) {
         Engine::GameObject* object = runner->Game().Engine().GetScene().Find(path);

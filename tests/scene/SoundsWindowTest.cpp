@@ -163,10 +163,9 @@ TEST_F(SoundsWindow, TheCreditButtonsStockTheWalletAndPlayTheUpgradeSoundOnce) {
 }
 
 TEST_F(SoundsWindow, TheCreditButtonsAreThereOnlyWithDebug) {
-    runner.reset();
     Scene::GameOptions options = FixtureOptions(folder.Path());
     options.debug = false;
-    runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+    LaunchWith(options);
     OpenWindow();
     EXPECT_TRUE(Shown(MUSIC_SWITCH));
     EXPECT_EQ(Find(CONTENT + "Add Currency"), nullptr);

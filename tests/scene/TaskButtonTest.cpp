@@ -3,7 +3,6 @@
 // steps, the button's visibility, and the window's rows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,18 +63,9 @@ protected:
     }
     // Relaunches on the fixture configuration with its tasks replaced by `tasks`.
     void LaunchWithTasks(const nlohmann::json& tasks) {
-        runner.reset();
-        const std::filesystem::path config = folder.Path() / "config";
-        std::filesystem::create_directories(config);
-        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
-            std::filesystem::copy_file(entry.path(), config / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        std::ofstream(config / "TasksConfig.json") << tasks.dump();
-        Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
-        options.configDir = config;
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        const std::filesystem::path config = FixtureConfigCopy();
+        std::ofstream(config / "TasksConfig.json", std::ios::trunc) << tasks.dump();
+        LaunchOn(config);
     }
 };
 
@@ -237,19 +227,11 @@ TEST_F(TaskButton, TheButtonAndTheWindowAreDrawn) {
     TwoTasksAfterARelaunch();
     runner->Wait(4.5);  // the ship has arrived
     runner->Wait(0.9);  // mid-way through the cross-fade
-    const std::string rotating = (folder.Path() / "tasks-button.png").string();
-    ASSERT_TRUE(runner->Screenshot(rotating));
+    Shoot("tasks-button.png", "OH_TASK_SCREENSHOTS");
     Services().Pocket().AddResource("Wood", 50.0f);
     Click(BUTTON);
-    const std::string window = (folder.Path() / "tasks-window.png").string();
-    ASSERT_TRUE(runner->Screenshot(window));
+    Shoot("tasks-window.png", "OH_TASK_SCREENSHOTS");
     EXPECT_TRUE(Shown(ROWS + "Row 0/Claim"));
-    if (const char* keep = std::getenv("OH_TASK_SCREENSHOTS")) {
-        std::filesystem::copy_file(rotating, std::filesystem::path(keep) / "tasks-button.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(window, std::filesystem::path(keep) / "tasks-window.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,23 +40,16 @@ protected:
 
     // The fixture's configuration with the bench projects made cheap.
     void SetUp() override {
-        const std::filesystem::path config = folder.Path() / "config";
-        std::filesystem::create_directories(config);
-        const std::filesystem::path fixture = std::filesystem::path(OH_TEST_DATA_DIR) / "config";
-        for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
-            std::filesystem::copy_file(entry.path(), config / entry.path().filename());
-        }
-        nlohmann::json tree = nlohmann::json::parse(std::ifstream(config / "AbilitiesTree.json"));
-        for (nlohmann::json& ability : tree["Abilities"]) {
-            if (ability["Id"] == 6) {
-                ability["Available"] = true;
-                ability["Price"] = nlohmann::json::array();
+        const std::filesystem::path config = FixtureConfigCopy();
+        EditAsset(config / "AbilitiesTree.json", [](nlohmann::json& tree) {
+            for (nlohmann::json& ability : tree["Abilities"]) {
+                if (ability["Id"] == 6) {
+                    ability["Available"] = true;
+                    ability["Price"] = nlohmann::json::array();
+                }
             }
-        }
-        std::ofstream(config / "AbilitiesTree.json") << tree.dump();
-        Scene::GameOptions options = FixtureOptions(folder.Path() / "data");
-        options.configDir = config;
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
+        });
+        LaunchOn(config);
     }
 
     int Step() { return Services().Tutorial().TutorialStep(); }
@@ -283,18 +274,9 @@ TEST_F(TutorialPlay, TheUpgradePointerBobsOnlyOnceThePlanetPageIsOpen) {
 // OH_TUTORIAL_SCREENSHOTS=DIR the pictures are kept in DIR (docs/screenshots/tutorial).
 class TutorialLook : public TutorialPlay {
 protected:
-    void SetUp() override {
-        Scene::GameOptions options = FixtureOptions(folder.Path());
-        options.configDir = std::filesystem::path(OH_SOURCE_DIR) / "assets" / "config";
-        options.debug = false;  // a player's screen
-        runner = std::make_unique<Runner::HeadlessRunner>(options, output);
-    }
+    void SetUp() override { LaunchShipped(); }
     void Shoot(const std::string& state) {
-        const std::string name = state + "-720x1280.png";
-        ASSERT_TRUE(runner->Screenshot((folder.Path() / name).string(), {720, 1280}));
-        if (const char* keep = std::getenv("OH_TUTORIAL_SCREENSHOTS")) {
-            runner->Screenshot((std::filesystem::path(keep) / name).string(), {720, 1280});
-        }
+        GameFixture::Shoot(state + "-720x1280.png", "OH_TUTORIAL_SCREENSHOTS");
     }
     // Taps `path` once a second until the step leaves `step` (a price saved up for).
     void TapUntilPast(const std::string& path, int step) {
