@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scene/InterfaceKit.h"
+#include "scene/InterfaceLayout.h"
 #include "scene/RecipeStripBuilder.h"
 #include "ui/BenchTypeView.h"
 #include "ui/BenchesPanelView.h"
@@ -25,14 +26,11 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
-
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 BOTTOM{0.5f, 0.0f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 
 }  // namespace
 

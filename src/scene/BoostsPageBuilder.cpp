@@ -24,17 +24,13 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
 using Settings::BoostType;
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Engine::Vector2 LEFT{0.0f, 0.5f};
-constexpr Engine::Vector2 RIGHT{1.0f, 0.5f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 // A running boost's card lies dimmed under its cover.
 constexpr Engine::Color COVER{0.02f, 0.03f, 0.09f, 0.72f};
 

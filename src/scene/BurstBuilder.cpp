@@ -6,15 +6,17 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/InterfaceLayout.h"
 #include "scene/SceneArt.h"
 #include "ui/ResourceAnimator.h"
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
-const Engine::Vector2 CENTRE{0.5f, 0.5f};
 
 Engine::Vector2 OnRing(float radius, float degrees) {
     const float radians = degrees * DEGREES_TO_RADIANS;

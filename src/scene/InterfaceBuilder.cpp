@@ -35,14 +35,11 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace Layout = InterfaceLayout;
 
 namespace {
-
-const Engine::Vector2 CENTRE{0.5f, 0.5f};
-const Engine::Vector2 BOTTOM{0.5f, 0.0f};
-const Engine::Vector2 TOP{0.5f, 1.0f};
-const Engine::Vector2 RIGHT{1.0f, 0.5f};
 
 // The pages' rows read best on a panel the world does not show through.
 Engine::Color Opaque(Engine::Color color) {
@@ -101,8 +98,8 @@ Engine::GameObject& InterfaceBuilder::Holder(Engine::GameObject& parent, const c
 Views::DataPanelView& InterfaceBuilder::BuildPanel(Interface& ui) const {
     Engine::UI::Widgets& widgets = _kit.Widgets();
     Engine::UI::RectTransform& panel = widgets.Element(*ui.main, "Panel", {});
-    panel.SetAnchorMin({0.0f, 0.0f});
-    panel.SetAnchorMax({1.0f, 0.0f});
+    panel.SetAnchorMin(BOTTOM_LEFT);
+    panel.SetAnchorMax(BOTTOM_RIGHT);
     panel.SetPivot(BOTTOM);
     panel.SetAnchoredPosition({0.0f, Layout::BAR_HEIGHT});
     panel.SetSizeDelta({0.0f, Layout::PANEL_TOP - Layout::BAR_HEIGHT});
@@ -171,8 +168,8 @@ void InterfaceBuilder::BuildBar(Interface& ui) const {
     Engine::UI::Widgets& widgets = _kit.Widgets();
     Core::MainInstaller& services = _kit.Services();
     Engine::UI::RectTransform& bar = widgets.Element(*ui.main, "Bar", {});
-    bar.SetAnchorMin({0.0f, 0.0f});
-    bar.SetAnchorMax({1.0f, 0.0f});
+    bar.SetAnchorMin(BOTTOM_LEFT);
+    bar.SetAnchorMax(BOTTOM_RIGHT);
     bar.SetPivot(BOTTOM);
     bar.SetSizeDelta({0.0f, Layout::BAR_HEIGHT});
     Engine::UI::Image& back =

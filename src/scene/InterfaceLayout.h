@@ -10,6 +10,20 @@
 
 namespace Scene::InterfaceLayout {
 
+// The points of a rectangle that an element anchors to in its parent and pivots on in itself
+// ((0, 0) the bottom left, y up); a builder takes them with `using namespace`.
+namespace Anchors {
+inline constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
+inline constexpr Engine::Vector2 TOP{0.5f, 1.0f};
+inline constexpr Engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
+inline constexpr Engine::Vector2 LEFT{0.0f, 0.5f};
+inline constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
+inline constexpr Engine::Vector2 RIGHT{1.0f, 0.5f};
+inline constexpr Engine::Vector2 BOTTOM_LEFT{0.0f, 0.0f};
+inline constexpr Engine::Vector2 BOTTOM{0.5f, 0.0f};
+inline constexpr Engine::Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
+}  // namespace Anchors
+
 inline constexpr float EDGE = 36.0f;  // from the sides and the top of the safe area
 inline constexpr float GAP = 24.0f;   // between neighbouring elements
 
@@ -31,18 +45,19 @@ inline constexpr float PANEL_TOP =
 // the band under the counters, left of the timers and above planet 0's tap circle (on a 9:16
 // phone it reaches 288 from the top; taller phones show more above it).
 inline constexpr Engine::UI::Placement SETTINGS_GEAR{
-    {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -48.0f}, {96.0f, 96.0f}};
+    Anchors::TOP_RIGHT, Anchors::TOP_RIGHT, {-EDGE, -48.0f}, {96.0f, 96.0f}};
+// Three timers of 96, gaps of 24.
 inline constexpr Engine::UI::Placement BOOST_TIMERS{
-    {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, -168.0f}, {96.0f, 336.0f}};  // three of 96, gaps 24
+    Anchors::TOP_RIGHT, Anchors::TOP_RIGHT, {-EDGE, -168.0f}, {96.0f, 336.0f}};
 inline constexpr Engine::UI::Placement TUTORIAL_WINDOW{
-    {0.0f, 1.0f}, {0.0f, 1.0f}, {EDGE, -156.0f}, {888.0f, 128.0f}};
+    Anchors::TOP_LEFT, Anchors::TOP_LEFT, {EDGE, -156.0f}, {888.0f, 128.0f}};
 // Bottom of the screen, just above the bar: the task button at the right, where a thumb
 // reaches it, and the choose-a-planet banner left of it, right of planet 1's tap circle (it
 // reaches 158 from the left on every portrait phone: the world's width is always shown).
 inline constexpr Engine::UI::Placement TASK_BUTTON{
-    {1.0f, 0.0f}, {1.0f, 0.0f}, {-EDGE, BAR_HEIGHT + GAP}, {300.0f, 180.0f}};
+    Anchors::BOTTOM_RIGHT, Anchors::BOTTOM_RIGHT, {-EDGE, BAR_HEIGHT + GAP}, {300.0f, 180.0f}};
 inline constexpr Engine::UI::Placement CHOOSE_PLANET_BANNER{
-    {0.0f, 0.0f}, {0.0f, 0.0f}, {190.0f, BAR_HEIGHT + GAP}, {530.0f, 140.0f}};
+    Anchors::BOTTOM_LEFT, Anchors::BOTTOM_LEFT, {190.0f, BAR_HEIGHT + GAP}, {530.0f, 140.0f}};
 
 // Windows: a framed body over a dimmed backdrop, in the middle of the space under the
 // tutorial window's band (the tutorial may speak about an open window).

@@ -17,9 +17,10 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
-const Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
 const Engine::Color PILL_COLOR{0.06f, 0.09f, 0.2f, 0.78f};
 const Engine::Color DEBUG_COLOR{0.6f, 1.0f, 0.6f, 1.0f};
 
@@ -76,7 +77,7 @@ void OverlayBuilder::BuildCounters(Overlay& overlay) {
             image.SetSliced(_skin->Pill().border, COUNTER_SIZE.y / 2.0f);
             image.SetColor(PILL_COLOR);
         }
-        labels[i] = &Label(pill, "Label", {0.0f, 0.5f}, {COUNTER_PADDING, 0.0f},
+        labels[i] = &Label(pill, "Label", LEFT, {COUNTER_PADDING, 0.0f},
                            {COUNTER_SIZE.x - COUNTER_PADDING, COUNTER_SIZE.y}, COUNTER_TEXT_SIZE);
         labels[i]->SetBold(true);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "entities/Planet.h"
 #include "scene/InterfaceKit.h"
+#include "scene/InterfaceLayout.h"
 #include "ui/InterfaceColors.h"
 #include "ui/NextPanelButton.h"
 #include "ui/PanelType.h"
@@ -21,15 +22,12 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 LEFT{0.0f, 0.5f};
-constexpr Engine::Vector2 RIGHT{1.0f, 0.5f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr int FIRST_PLANET = 0;  // offered when the page opens before any planet was shown
 
 }  // namespace
@@ -87,7 +85,7 @@ Views::NextPanelButton& PlanetPageBuilder::StepButton(Engine::GameObject& page,
     const Engine::Vector2 iconSize{STEP_BUTTON_SIZE.x * STEP_ICON_SHARE,
                                    STEP_BUTTON_SIZE.y * STEP_ICON_SHARE};
     _kit.Picture(*button.GetGameObject().FindChild("Face"), "Icon",
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, iconSize},
+                 {CENTRE, CENTRE, {0.0f, 0.0f}, iconSize},
                  isRight ? "ui_arrow_right" : "ui_arrow_left");
     auto& step = button.GetGameObject().AddComponent<Views::NextPanelButton>(button);
     step.ViewPlanetService = &_kit.Services().PlanetViews();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "scene/AbilityTreeLayout.h"
 #include "scene/InterfaceKit.h"
+#include "scene/InterfaceLayout.h"
 #include "settings/SettingsService.h"
 #include "ui/AbilityPanelView.h"
 #include "ui/AbilityView.h"
@@ -22,14 +23,12 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 BOTTOM{0.5f, 0.0f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr float PAGE_WIDTH = Views::DataPanelView::CONTENT_WIDTH;
 constexpr float PAGE_HEIGHT = Views::DataPanelView::CONTENT_HEIGHT;
 constexpr float LEVEL_HEIGHT = ProjectsPageBuilder::NODE_SIZE.y + ProjectsPageBuilder::LEVEL_GAP;

@@ -10,16 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/InterfaceKit.h"
+#include "scene/InterfaceLayout.h"
 #include "ui/RecipeBlockView.h"
 #include "ui/RecipeItemView.h"
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 LEFT{0.0f, 0.5f};
 constexpr Engine::Color OUTPUT_BACKGROUND{0.16f, 0.40f, 0.28f, 1.0f};
 
 }  // namespace

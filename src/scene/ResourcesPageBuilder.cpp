@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scene/InterfaceKit.h"
+#include "scene/InterfaceLayout.h"
 #include "settings/SettingsService.h"
 #include "ui/InterfaceColors.h"
 #include "ui/PanelType.h"
@@ -24,15 +25,12 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 BOTTOM{0.5f, 0.0f};
-constexpr Engine::Vector2 LEFT{0.0f, 0.5f};
-constexpr Engine::Vector2 RIGHT{1.0f, 0.5f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr Engine::Color SELECTED_ROW{0.24f, 0.36f, 0.66f, 1.0f};
 
 }  // namespace

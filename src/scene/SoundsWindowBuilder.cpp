@@ -16,16 +16,11 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace Layout = InterfaceLayout;
 
 namespace {
-
-const Engine::Vector2 CENTRE{0.5f, 0.5f};
-const Engine::Vector2 TOP{0.5f, 1.0f};
-const Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-const Engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-const Engine::Vector2 LEFT{0.0f, 0.5f};
-const Engine::Vector2 RIGHT{1.0f, 0.5f};
 
 constexpr float CONTENT_WIDTH = SoundsWindowBuilder::BODY_WIDTH - 2.0f * Layout::WINDOW_PADDING;
 

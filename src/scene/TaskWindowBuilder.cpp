@@ -25,17 +25,12 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
 
-constexpr Engine::Vector2 TOP{0.5f, 1.0f};
-constexpr Engine::Vector2 TOP_LEFT{0.0f, 1.0f};
-constexpr Engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-constexpr Engine::Vector2 BOTTOM{0.5f, 0.0f};
-constexpr Engine::Vector2 BOTTOM_LEFT{0.0f, 0.0f};
-constexpr Engine::Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
-constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr Engine::Color WAITING_CLAIM{0.36f, 0.40f, 0.52f, 1.0f};
 
 }  // namespace

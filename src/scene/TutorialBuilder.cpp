@@ -28,6 +28,8 @@
 
 namespace Scene {
 
+using namespace InterfaceLayout::Anchors;
+
 namespace {
 
 namespace Steps = Services::TutorialSteps;
@@ -35,7 +37,6 @@ using Side = TutorialBuilder::Side;
 
 constexpr float FLAT = 90.0f;  // about x: the picture on the ground, its top up the screen
 const char* const ARROW = "Tutorial Arrow";
-const Engine::Vector2 CENTRE{0.5f, 0.5f};
 
 // The controls every guided step's player touches after the world's: the planet's upgrade,
 // the sale, the task's card and claim, then the projects and benches of the later steps.

@@ -14,13 +14,7 @@
 
 namespace Scene {
 
-namespace {
-
-const Engine::Vector2 CENTRE{0.5f, 0.5f};
-const Engine::Vector2 TOP{0.5f, 1.0f};
-const Engine::Vector2 TOP_RIGHT{1.0f, 1.0f};
-
-}  // namespace
+using namespace InterfaceLayout::Anchors;
 
 WindowFrameBuilder::WindowFrameBuilder(InterfaceKit& kit) : _kit(kit) {}
 
