@@ -12,12 +12,13 @@ namespace App {
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    std::string script;   // with --headless: the script file
-    std::string bot;      // with --headless: the player bot's strategy, in place of a script
-    int days = 14;        // the bot's days of play
-    std::string chart;    // the bot's picture (SVG), when given
-    std::string dataDir;  // empty: the platform's folder
-    std::string assets;   // empty: the installed configuration
+    std::string script;     // with --headless: the script file
+    std::string bot;        // with --headless: the player bot's strategy, in place of a script
+    int days = 14;          // the bot's days of play
+    std::string chart;      // the bot's picture (SVG), when given
+    bool idleRate = false;  // the bot's waits at an idle device's frame rate
+    std::string dataDir;    // empty: the platform's folder
+    std::string assets;     // empty: the installed configuration
     std::uint64_t seed = 0;
     bool debug = false;
 

@@ -62,7 +62,11 @@ int RunBot(const App::CommandLine& line, const Scene::GameOptions& options) {
     std::ostream logs(&nothing);
     Runner::HeadlessRunner runner(options, logs);
     Runner::BotRecord record(std::cout);
-    Runner::PlayerBot(runner, *strategy, record).PlayDays(line.days);
+    Runner::PlayerBot bot(runner, *strategy, record);
+    if (line.idleRate) {
+        bot.SetWaitFrameSeconds(Runner::PlayerBot::IDLE_FRAME_SECONDS);
+    }
+    bot.PlayDays(line.days);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     record.Write("summary", record.Summary(wall.count()));
     if (!line.chart.empty()) {

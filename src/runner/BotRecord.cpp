@@ -65,7 +65,12 @@ void BotRecord::Add(const Sample& sample) {
                      {"resources", std::move(resources)},
                      {"planets", sample.planets},
                      {"research", sample.research},
-                     {"tasks", sample.tasks}});
+                     {"tasks", sample.tasks},
+                     {"benches", sample.benches}});
+    if (sample.benches > _mostBenches) {
+        New(sample.gameSeconds, std::to_string(sample.benches) + " benches running");
+        _mostBenches = sample.benches;
+    }
 }
 
 void BotRecord::Purchase(const std::string& what, double price, double gameSeconds,
@@ -95,6 +100,20 @@ void BotRecord::TaskClaimed(double gameSeconds, double playSeconds) {
     ++_tasks;
     Progress(playSeconds);
     Write("task", {{"game", gameSeconds}, {"play", playSeconds}});
+}
+
+void BotRecord::BoostBought(const std::string& what, double gameSeconds, double playSeconds) {
+    Progress(playSeconds);
+    Write("boost", {{"what", what}, {"game", gameSeconds}, {"play", playSeconds}});
+}
+
+void BotRecord::RecipeStarted(const std::string& bench, double gameSeconds, double playSeconds) {
+    Progress(playSeconds);
+    Write("recipe", {{"bench", bench}, {"game", gameSeconds}, {"play", playSeconds}});
+}
+
+void BotRecord::Finish(double playSeconds) {
+    Progress(playSeconds);
 }
 
 void BotRecord::TutorialDone(double playSeconds) {
@@ -168,15 +187,18 @@ std::string BotRecord::ProgressPicture(const std::string& title) const {
     SvgChart::Series planets{"planets owned", PALETTE[0], {}};
     SvgChart::Series research{"research done", PALETTE[1], {}};
     SvgChart::Series tasks{"tasks claimed", PALETTE[3], {}};
+    SvgChart::Series benches{"benches running", PALETTE[4], {}};
     for (const Sample& sample : _samples) {
         const double day = sample.gameSeconds / DAY_SECONDS;
         planets.points.push_back({day, static_cast<double>(sample.planets)});
         research.points.push_back({day, static_cast<double>(sample.research)});
         tasks.points.push_back({day, static_cast<double>(sample.tasks)});
+        benches.points.push_back({day, static_cast<double>(sample.benches)});
     }
     chart.Add(std::move(planets));
     chart.Add(std::move(research));
     chart.Add(std::move(tasks));
+    chart.Add(std::move(benches));
     return chart.Render();
 }
 

@@ -27,6 +27,7 @@ public:
         int planets = 0;
         int research = 0;
         int tasks = 0;
+        int benches = 0;  // benches running
     };
 
     explicit BotRecord(std::ostream& lines) : _lines(lines) {}
@@ -37,6 +38,10 @@ public:
     void TaskClaimed(double gameSeconds, double playSeconds);
     void TutorialDone(double playSeconds);
     void Session(int day, double gameSeconds, double playSeconds, double lengthSeconds);
+    void BoostBought(const std::string& what, double gameSeconds, double playSeconds);
+    void RecipeStarted(const std::string& bench, double gameSeconds, double playSeconds);
+    // The game is over at `playSeconds`: a stretch with nothing new up to here is a dead end too.
+    void Finish(double playSeconds);
 
     const std::vector<Sample>& Samples() const { return _samples; }
     std::optional<double> TutorialSeconds() const { return _tutorialSeconds; }
@@ -51,7 +56,7 @@ public:
     void Write(const char* kind, DumpJson body);
     // The samples drawn over game days as SVG: "Soft" and each resource on a log scale.
     std::string WalletPicture(const std::string& title) const;
-    // Planets owned, research done and tasks claimed over game days.
+    // Planets owned, research done, tasks claimed and benches running over game days.
     std::string ProgressPicture(const std::string& title) const;
 
 private:
@@ -72,6 +77,7 @@ private:
     int _research = 0;
     int _tasks = 0;
     int _planets = 0;
+    int _mostBenches = 0;
 };
 
 }  // namespace Runner

@@ -128,6 +128,15 @@ void HeadlessRunner::Wait(double seconds) {
     Frames(static_cast<int>(std::ceil(seconds / StepSeconds() - 1e-9)));
 }
 
+void HeadlessRunner::Wait(double seconds, float frameSeconds) {
+    const int count = std::max(1, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)));
+    const float step = static_cast<float>(seconds / count);
+    for (int i = 0; i < count && !_quit; ++i) {
+        _clock.Advance(step);
+        _loop->Step(step);
+    }
+}
+
 void HeadlessRunner::Pause() {
     _loop->Notify(Engine::LifecycleEvent::Paused);
 }

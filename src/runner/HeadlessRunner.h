@@ -58,6 +58,9 @@ public:
     void ClockAdvance(double seconds);
     void Frames(int count);
     void Wait(double seconds);  // as many frames as cover `seconds`
+    // The same with frames of `frameSeconds` each (at least one frame): a wait with no touch
+    // in it at the rate an idle device runs the game.
+    void Wait(double seconds, float frameSeconds);
     void Pause();
     void Resume();
     void FocusLost();

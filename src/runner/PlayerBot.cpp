@@ -6,6 +6,7 @@
 #include "runner/PlayerBot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runner/HeadlessRunner.h"
 
@@ -21,6 +22,16 @@ const std::string PROJECTS_PAGE = PAGES + "/AbilityTree";
 const std::string BAR = "UI/Main/Bar";
 const std::string RESOURCES_BUTTON = BAR + "/Resources";
 const std::string PROJECTS_BUTTON = BAR + "/AbilityTree";
+const std::string TREE = PROJECTS_PAGE + "/Tree";
+const std::string TREE_NODES = TREE + "/Content";
+const std::string BENCHES_PAGE = PAGES + "/Benches";
+const std::string BENCHES_BUTTON = BAR + "/Benches";
+const std::string BENCH_CARDS = BENCHES_PAGE + "/Cards/Content";
+const std::string RECIPE_ENTRIES = "UI/Windows/Recipes/Body/Content/Entries/Content";
+const std::string BOOSTS_PAGE = PAGES + "/Boosters";
+const std::string BOOSTS_BUTTON = BAR + "/Boosters";
+const std::string CHOOSE_PLANET = "UI/Choose Planet/Banner";
+const std::string HARD_COUNTER = "UI/Counters/Hard/Label";
 const std::string SELL = RESOURCES_PAGE + "/Sell/Content";
 const std::string RESOURCE_ROWS = RESOURCES_PAGE + "/Rows/Content";
 const std::string TASK_CARDS = "UI/Task Button/Button";
@@ -34,6 +45,7 @@ const std::string POINTER = "Tutorial Arrow";
 const std::string PLANETS = "World/Planets";
 const std::string SOFT_COUNTER = "UI/Counters/Soft/Label";
 constexpr int UPGRADE_ROWS = 3;
+constexpr int BENCH_INPUTS = 3;                 // the strip's slots 0..2; slot 3 is the product
 constexpr double INCOME_MIN_SECONDS = 10.0;     // less than this says nothing about the income
 constexpr double TUTORIAL_LOOK_SECONDS = 30.0;  // the step is read at least this often
 
@@ -48,6 +60,23 @@ std::string ParentOf(const std::string& path) {
 
 // A thing on offer and where to touch to buy it: a closed planet's body to tap, or an open
 // planet's body to tap and its upgrade button to click.
+// A list's rows lie wholly inside its viewport: a player can touch them.
+bool Inside(const Engine::UI::Rect& row, const Engine::UI::Rect& viewport) {
+    return row.width > 0.0f && row.y >= viewport.y &&
+           row.y + row.height <= viewport.y + viewport.height;
+}
+
+// "38/1": held 38, needed 1.
+bool Enough(const std::string& count) {
+    const std::size_t slash = count.find('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    const auto held = Screen::Count(count.substr(0, slash));
+    const auto needed = Screen::Count(count.substr(slash + 1));
+    return held && needed && *held >= *needed;
+}
+
 struct Target {
     std::string body;
     std::string button;
@@ -90,18 +119,23 @@ PlayerBot::PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& recor
       _strategy(strategy),
       _record(record),
       _screen(runner),
-      _startUnix(runner.Clock().UnixSeconds()) {}
+      _startUnix(runner.Clock().UnixSeconds()),
+      _waitFrameSeconds(runner.StepSeconds()) {}
 
 double PlayerBot::GameSeconds() const {
     return _runner.Clock().UnixSeconds() - _startUnix;
 }
 
-void PlayerBot::PlayDays(int days) {
+void PlayerBot::PlayDays(int days, double mostPlaySeconds) {
     // The first launch is at 08:00 of day 1.
     const double dayStart = _startUnix - 8.0 * 3600.0;
     bool first = true;
     for (int day = 0; day < days; ++day) {
         for (const Session& session : DayPlan(day)) {
+            const double seconds = std::min(session.seconds, mostPlaySeconds - _playSeconds);
+            if (seconds <= 0.0) {
+                break;
+            }
             const double start = dayStart + day * DAY_SECONDS + session.startOfDay;
             if (!first) {
                 _runner.Quit();
@@ -109,19 +143,26 @@ void PlayerBot::PlayDays(int days) {
                 _runner.Restart();
             }
             first = false;
-            _record.Session(day + 1, GameSeconds(), _playSeconds, session.seconds);
-            PlaySession(session.seconds);
+            _record.Session(day + 1, GameSeconds(), _playSeconds, seconds);
+            PlaySession(seconds);
         }
     }
     _runner.Quit();
+    _record.Finish(_playSeconds);
 }
 
 void PlayerBot::PlaySession(double seconds) {
     const double end = _playSeconds + seconds;
-    _nextResearchLook = _playSeconds;  // a player back from away looks at everything once
+    // A player back from away looks at everything once.
+    _nextResearchLook = _nextBenchLook = _nextBoostLook = _playSeconds;
     _idleSoft.reset();
     _earned.clear();  // the catch-up's credit is not income
     LookAtPointers();
+    if (_strategy != Strategy::Careless) {
+        // The icons are told apart by their pictures, which a game that draws nothing has
+        // not painted: they are painted once a sitting, as its first frame on screen would.
+        _runner.Game().Art().Realise();
+    }
     while (_playSeconds < end) {
         Decide();
         Wait(DECISION_SECONDS);
@@ -136,7 +177,7 @@ void PlayerBot::LookAtPointers() {
 }
 
 void PlayerBot::Wait(double seconds) {
-    _runner.Wait(seconds);
+    _runner.Wait(seconds, _waitFrameSeconds);
     _playSeconds += seconds;
 }
 
@@ -189,6 +230,14 @@ void PlayerBot::Decide() {
     if (_playSeconds >= _nextResearchLook) {
         Research();
         _nextResearchLook = _playSeconds + RESEARCH_LOOK_SECONDS;
+    }
+    if (_playSeconds >= _nextBenchLook) {
+        TendBenches();
+        _nextBenchLook = _playSeconds + BENCH_LOOK_SECONDS;
+    }
+    if (_playSeconds >= _nextBoostLook) {
+        BuyBoosts();
+        _nextBoostLook = _playSeconds + BOOST_LOOK_SECONDS;
     }
     int bought = 0;
     while (bought < PURCHASES_PER_LOOK && Shop()) {
@@ -358,7 +407,9 @@ bool PlayerBot::Shop() {
         }
     }
     const ShoppingChoice::Income income = Income();
-    if (!ShoppingChoice::Goal(offers, income)) {
+    const auto goal = ShoppingChoice::Goal(offers, income);
+    _saving = goal && !offers[*goal].affordable;
+    if (!goal) {
         // Nothing to save for: each open planet's page shows its upgrades.
         for (const std::string& body : open) {
             const std::string planet = ParentOf(ParentOf(body)).substr(PLANETS.size() + 1);
@@ -415,7 +466,8 @@ void PlayerBot::Sell() {
             continue;
         }
         const std::string picture = _screen.Picture(row + "/Icon");
-        if (std::find(_reserved.begin(), _reserved.end(), picture) != _reserved.end()) {
+        if (_strategy == Strategy::Saver &&
+            std::find(_wanted.begin(), _wanted.end(), picture) != _wanted.end()) {
             continue;
         }
         _runner.Click(row);
@@ -429,40 +481,207 @@ void PlayerBot::Research() {
     if (!OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE)) {
         return;
     }
-    std::vector<std::string> nodes;
-    for (const std::string& node : _screen.Below(PROJECTS_PAGE, "Ability ")) {
-        if (_screen.Shown(node)) {
-            nodes.push_back(node);
+    // The tree is taller than the page: it looks at the projects in view, scrolls on and looks
+    // again, down to the bottom, then back up to the top.
+    std::vector<std::string> looked;
+    std::vector<std::string> wanted;
+    for (const bool down : {true, false}) {
+        for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
+            const Engine::UI::Rect viewport = _screen.Place(TREE);
+            for (const std::string& node : _screen.Children(TREE_NODES, "Ability")) {
+                if (_screen.Shown(node) && Inside(_screen.Place(node), viewport) &&
+                    std::find(looked.begin(), looked.end(), node) == looked.end()) {
+                    looked.push_back(node);
+                    LookAtProject(node, wanted);
+                }
+            }
+            if (!_screen.Shown(PROJECTS_PAGE) || !ScrollList(TREE, TREE_NODES, down)) {
+                break;
+            }
         }
     }
-    std::vector<std::string> wanted;
-    bool looked = false;
-    for (const std::string& node : nodes) {
-        if (!_runner.Click(node).ok) {
-            continue;
-        }
+    _wanted = std::move(wanted);
+    ClosePanel();
+}
+
+void PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>& wanted) {
+    if (_runner.Click(node).ok) {
         if (_screen.Shown(RESEARCH_BUTTON)) {
             const std::string name = _screen.Text(ABILITY_WINDOW + "/Name");
             if (_runner.Click(RESEARCH_BUTTON).ok) {
                 _record.Research(name, GameSeconds(), _playSeconds);
                 _idleSoft.reset();
             }
-        } else if (!looked && _screen.Shown(PRICE_ROWS)) {
-            // The first project it can open but not pay: the saver keeps the ores it shows.
-            looked = true;
+        } else if (_screen.Shown(PRICE_ROWS) &&
+                   !_screen.Shown(ABILITY_WINDOW + "/Research/Locked")) {
+            // A project it may research but cannot pay yet: what it lacks is wanted.
             for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
-                if (_screen.Shown(row)) {
-                    wanted.push_back(_screen.Picture(row + "/Icon"));
+                const std::string icon = _screen.Picture(row + "/Icon");
+                if (_screen.Shown(row) && !Enough(_screen.Text(row + "/Count")) &&
+                    std::find(wanted.begin(), wanted.end(), icon) == wanted.end()) {
+                    wanted.push_back(icon);
                 }
             }
         }
-        CloseWindows();
-        if (!_screen.Shown(PROJECTS_PAGE)) {
-            OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE);
+    }
+    CloseWindows();
+    OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE);
+}
+
+bool PlayerBot::ScrollList(const std::string& viewportPath, const std::string& contentPath,
+                           bool down) {
+    // A drag over the middle of the list, half its height; false when the list did not move.
+    const Engine::UI::Rect viewport = _screen.Place(viewportPath);
+    const Engine::UI::Rect before = _screen.Place(contentPath);
+    const float x = viewport.x + viewport.width * 0.5f;
+    const float low = viewport.y + viewport.height * 0.75f;
+    const float high = viewport.y + viewport.height * 0.25f;
+    _runner.Drag({x, down ? low : high}, {x, down ? high : low}, SCROLL_SECONDS);
+    _playSeconds += SCROLL_SECONDS;
+    Wait(SETTLE_SECONDS);
+    return std::abs(_screen.Place(contentPath).y - before.y) >= 1.0f;
+}
+
+void PlayerBot::TendBenches() {
+    if (!OpenPage(BENCHES_BUTTON, BENCHES_PAGE)) {
+        return;
+    }
+    int running = 0;
+    const std::string cards = BENCHES_PAGE + "/Cards";
+    for (const char* tab : {"Workshop", "Recycling"}) {
+        // Changing tab shows the top of the cards: it looks, scrolls down and looks again.
+        const std::string tabButton = BENCHES_PAGE + "/Tabs/" + tab;
+        if (!ClickIfShown(tabButton)) {
+            continue;
+        }
+        std::vector<std::string> looked;
+        for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
+            for (const std::string& card : _screen.Children(BENCH_CARDS, "Card")) {
+                if (!_screen.Shown(card) || !Inside(_screen.Place(card), _screen.Place(cards)) ||
+                    std::find(looked.begin(), looked.end(), card) != looked.end()) {
+                    continue;
+                }
+                looked.push_back(card);
+                TendBench(card);
+                running += _screen.Text(card + "/Start Stop/Face/Label") == "Stop" ? 1 : 0;
+            }
+            if (!_screen.Shown(BENCHES_PAGE) || !ScrollList(cards, BENCH_CARDS, true)) {
+                break;
+            }
         }
     }
-    if (_strategy == Strategy::Saver) {
-        _reserved = wanted;
+    _benchesRunning = running;
+    ClosePanel();
+}
+
+bool PlayerBot::BenchInputsThere(const std::string& card) const {
+    bool any = false;
+    for (int i = 0; i < BENCH_INPUTS; ++i) {
+        const std::string slot = card + "/Strip/Slot " + std::to_string(i);
+        if (_screen.Shown(slot + "/Input")) {
+            any = true;
+            if (!Enough(_screen.Text(slot + "/Count"))) {
+                return false;
+            }
+        }
+    }
+    return any;
+}
+
+void PlayerBot::TendBench(const std::string& card) {
+    const std::string offer = card + "/Offer";
+    if (_screen.Shown(offer)) {
+        // The next bench's recipe: bought when it can pay and is not saving for a planet.
+        const std::string price = offer + "/Unlock/Face/Price";
+        const auto count = Screen::Count(_screen.Text(price));
+        if (_screen.Shown(offer + "/Unlock") && count && !_screen.LooksUnaffordable(price) &&
+            !_saving) {
+            const std::string name = _screen.Text(offer + "/Name");
+            if (_runner.Click(offer + "/Unlock").ok) {
+                Spent(*count);
+                _record.Purchase(name, *count, GameSeconds(), _playSeconds);
+            }
+        }
+        return;
+    }
+    const std::string startStop = card + "/Start Stop";
+    const std::string label = startStop + "/Face/Label";
+    if (!_screen.Shown(card + "/Recipes")) {
+        return;
+    }
+    const auto wanted = [&](const std::string& strip) {
+        const std::string product =
+            _screen.Picture(strip + "/Slot " + std::to_string(BENCH_INPUTS) + "/Icon");
+        return std::find(_wanted.begin(), _wanted.end(), product) != _wanted.end();
+    };
+    const bool running = _screen.Text(label) == "Stop";
+    const bool stuck = !_screen.Shown(startStop) || !BenchInputsThere(card);
+    const bool onWanted = _wanted.empty() || (_screen.Shown(startStop) && wanted(card + "/Strip"));
+    if (!onWanted || (stuck && !running)) {
+        // The recipe window: a recipe making what a project lacks, or when it cannot run, the
+        // next one.
+        if (!_runner.Click(card + "/Recipes").ok) {
+            return;
+        }
+        std::vector<std::string> recipes;
+        std::string pick;
+        for (const std::string& entry : _screen.Children(RECIPE_ENTRIES, "Entry")) {
+            if (_screen.Shown(entry + "/Unlocked")) {
+                recipes.push_back(entry);
+                if (pick.empty() && wanted(entry + "/Unlocked/Strip")) {
+                    pick = entry;
+                }
+            }
+        }
+        if (pick.empty() && stuck && !running && !recipes.empty()) {
+            pick = recipes[_recipeTried[card]++ % recipes.size()];
+        }
+        if (!pick.empty()) {
+            _runner.Click(pick);
+        }
+        CloseWindows();
+    }
+    if (_screen.Shown(startStop) && _screen.Text(label) == "Start" && BenchInputsThere(card)) {
+        _runner.Click(startStop);
+    }
+    if (!running && _screen.Text(label) == "Stop") {
+        _record.RecipeStarted(_screen.Text(card + "/Name"), GameSeconds(), _playSeconds);
+    }
+}
+
+void PlayerBot::BuyBoosts() {
+    if (Screen::Count(_screen.Text(HARD_COUNTER)).value_or(0.0) <= 0.0 ||
+        !OpenPage(BOOSTS_BUTTON, BOOSTS_PAGE)) {
+        return;
+    }
+    for (const std::string& row : _screen.Children(BOOSTS_PAGE, "Row")) {
+        const std::string price = row + "/Buy/Face/Price";
+        if (!_screen.Shown(row + "/Buy") || _screen.Shown(row + "/Running") ||
+            _screen.LooksUnaffordable(price)) {
+            continue;
+        }
+        const std::string name = _screen.Text(row + "/Name");
+        if (!_runner.Click(row + "/Buy").ok) {
+            continue;
+        }
+        if (_screen.Shown(CHOOSE_PLANET)) {
+            // The planet boost goes to the newest open planet.
+            std::string newest;
+            for (const std::string& planet : _screen.Children(PLANETS, "Planet")) {
+                if (_screen.Shown(planet + "/Ship")) {
+                    newest = planet + "/View/Body";
+                }
+            }
+            if (newest.empty() || !_runner.Tap(newest)) {
+                _runner.Click(CHOOSE_PLANET + "/Close");
+                continue;
+            }
+        }
+        _record.BoostBought(name, GameSeconds(), _playSeconds);
+        _idleSoft.reset();
+        if (!OpenPage(BOOSTS_BUTTON, BOOSTS_PAGE)) {
+            return;
+        }
     }
     ClosePanel();
 }
@@ -477,6 +696,7 @@ void PlayerBot::TakeSample() {
     }
     sample.research = _record.ResearchDone();
     sample.tasks = _record.TasksClaimed();
+    sample.benches = _benchesRunning;
     if (OpenPage(RESOURCES_BUTTON, RESOURCES_PAGE)) {
         for (const char* tab : {"Ores", "Alloys", "Items"}) {
             _runner.Click(RESOURCES_PAGE + "/Tabs/" + tab);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <deque>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +42,12 @@ public:
 
     static constexpr double DAY_SECONDS = 86400.0;
     static constexpr double DECISION_SECONDS = 1.0;        // a look at the screen each second
-    static constexpr double RESEARCH_LOOK_SECONDS = 30.0;  // the projects page, twice a minute
+    static constexpr double RESEARCH_LOOK_SECONDS = 60.0;  // the projects page, once a minute
+    static constexpr double BENCH_LOOK_SECONDS = 60.0;     // the benches page, once a minute
+    static constexpr double BOOST_LOOK_SECONDS = 60.0;     // the boosts page, when it has Hard
+    static constexpr double SCROLL_SECONDS = 1.0;          // a finger's drag over a list
+    static constexpr double SETTLE_SECONDS = 1.5;          // the list glides to a stop
+    static constexpr int SCROLLS_PER_LOOK = 8;             // drags one way, at most
     static constexpr double SELL_LOOK_SECONDS = 20.0;      // the resources page when stuck
     static constexpr double SAMPLE_SECONDS = 60.0;         // one sample a minute of play
     static constexpr double OPENING_SECONDS = 3.0;  // a bought planet's opening effect, and a frame
@@ -52,8 +59,15 @@ public:
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
-    // Plays `days` whole days of sessions, quitting and relaunching between them.
-    void PlayDays(int days);
+    // The frame length of the waits between its looks (the runner's own step by default); an
+    // idle device runs the game at IDLE_FRAME_SECONDS.
+    static constexpr float IDLE_FRAME_SECONDS = 0.1f;
+    void SetWaitFrameSeconds(float seconds) { _waitFrameSeconds = seconds; }
+
+    // Plays `days` whole days of sessions, quitting and relaunching between them, and stops
+    // early once `mostPlaySeconds` of play are played (the last sitting cut short).
+    void PlayDays(int days, double mostPlaySeconds = std::numeric_limits<double>::infinity());
+    double PlaySeconds() const { return _playSeconds; }
     // One sitting of `seconds` on the running game.
     void PlaySession(double seconds);
 
@@ -70,6 +84,12 @@ private:
     bool Shop();
     void Sell();
     void Research();
+    void LookAtProject(const std::string& node, std::vector<std::string>& wanted);
+    bool ScrollList(const std::string& viewport, const std::string& content, bool down);
+    void TendBenches();
+    void TendBench(const std::string& card);
+    bool BenchInputsThere(const std::string& card) const;
+    void BuyBoosts();
     void TakeSample();
     void Wait(double seconds);
     void ClosePanel();
@@ -84,11 +104,17 @@ private:
     BotRecord& _record;
     Screen _screen;
     double _startUnix;
+    float _waitFrameSeconds;
     double _playSeconds = 0.0;
     double _nextResearchLook = 0.0;
     double _nextSample = 0.0;
     double _nextSell = 0.0;
+    double _nextBenchLook = 0.0;
+    double _nextBoostLook = 0.0;
+    int _benchesRunning = 0;                          // at the last look at the benches page
+    std::map<std::string, std::size_t> _recipeTried;  // the recipe each bench card was given
     std::optional<double> _idleSoft;  // the counter at the last look with nothing to buy
+    bool _saving = false;             // a planet is saved for: nothing else is bought
     double _spent = 0.0;              // "Soft" paid so far
     std::deque<std::pair<double, double>> _earned;  // play seconds, counter plus spending
     bool _tutorialDone = false;
@@ -97,7 +123,9 @@ private:
     std::size_t _nextPlanetLook = 0;
     std::vector<std::string> _worldPointers;      // the tutorial's arrows in the world
     std::vector<std::string> _interfacePointers;  // and on the interface's controls
-    std::vector<std::string> _reserved;           // ores the saver keeps for the next project
+    // The icons of what the projects it may research lack: the benches make them, and the
+    // saver keeps those ores from sale.
+    std::vector<std::string> _wanted;
 };
 
 }  // namespace Runner

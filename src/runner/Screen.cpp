@@ -8,9 +8,11 @@
 #include "engine/ITextSource.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "runner/HeadlessRunner.h"
 
 namespace Runner {
@@ -89,6 +91,14 @@ std::string Screen::Picture(std::string_view path) const {
            std::to_string(sprite.uvMax.y);
 }
 
+Engine::UI::Rect Screen::Place(std::string_view path) const {
+    const Engine::GameObject* object = Find(path);
+    const auto* rect =
+        object != nullptr ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    const Engine::UI::Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
+    return canvas != nullptr ? canvas->CanvasToScreen(rect->CanvasRect()) : Engine::UI::Rect{};
+}
+
 float Screen::Alpha(std::string_view path) const {
     const Engine::GameObject* object = Find(path);
     const auto* group =
@@ -105,7 +115,8 @@ std::vector<std::string> Screen::Children(std::string_view parent, std::string_v
     const std::string start = std::string(prefix) + " ";
     for (std::size_t i = 0; i < object->ChildCount(); ++i) {
         const std::string& name = object->Child(i).Name();
-        if (name.size() > start.size() && name.compare(0, start.size(), start) == 0) {
+        if (name.size() > start.size() && name.compare(0, start.size(), start) == 0 &&
+            name.find_first_not_of("0123456789", start.size()) == std::string::npos) {
             paths.push_back(std::string(parent) + "/" + name);
         }
     }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Rect.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -33,9 +35,12 @@ public:
     // The picture an image shows, as a key equal for the same picture ("" for none): how a
     // player knows two icons apart.
     std::string Picture(std::string_view path) const;
+    // Where an interface element lies on the frame, in pixels (x, y its top-left corner); an
+    // empty rectangle for none.
+    Engine::UI::Rect Place(std::string_view path) const;
     // How opaque a fading group is there: 1 where there is none.
     float Alpha(std::string_view path) const;
-    // The paths of the direct children named PREFIX N, in order.
+    // The paths of the direct children named PREFIX N (N a number), in order.
     std::vector<std::string> Children(std::string_view parent, std::string_view prefix) const;
     // The paths of every object at or below `root` whose name starts with `prefix`.
     std::vector<std::string> Below(std::string_view root, std::string_view prefix) const;

@@ -17,7 +17,7 @@ void HeadlessLoop::Notify(LifecycleEvent event) {
     }
 }
 
-bool HeadlessLoop::Step() {
+bool HeadlessLoop::Step(float seconds) {
     if (_ended) {
         return false;
     }
@@ -28,11 +28,11 @@ bool HeadlessLoop::Step() {
     }
     _pending.clear();
     ++_frames;
-    if (!_application.Frame(_step)) {
+    if (!_application.Frame(seconds)) {
         _ended = true;
     }
     if (_audio != nullptr) {
-        _audio->Advance(_step);
+        _audio->Advance(seconds);
     }
     return !_ended;
 }

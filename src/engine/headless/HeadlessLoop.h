@@ -26,7 +26,9 @@ public:
     // Tells the game at once (a lifecycle notice comes between frames).
     void Notify(LifecycleEvent event);
     // One frame with the queued events; false once the game asked to end.
-    bool Step();
+    bool Step() { return Step(_step); }
+    // One frame of another length (a coarser wait where nothing is touched).
+    bool Step(float seconds);
     // Up to `frames` frames; returns how many ran.
     int Run(int frames);
     long long FramesRun() const { return _frames; }
