@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -106,10 +105,11 @@ SpriteCache SpriteCache::Read(const std::filesystem::path& file, std::uint64_t k
         return cache;
     }
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return cache;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        stream.peek() != std::ifstream::traits_type::eof()) {
+        return cache;  // unreadable, or changed while read
     }
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     Reader reader(bytes);
     std::string_view magic;
     std::uint64_t format = 0;

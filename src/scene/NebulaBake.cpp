@@ -19,10 +19,22 @@ std::array<float, 4> Sample(const Engine::Image& image, float u, float v) {
     const float fx = px - static_cast<float>(x0);
     const float fy = py - static_cast<float>(y0);
     std::array<float, 4> out{};
+    const int width = image.Width();
+    const int height = image.Height();
+    const std::uint8_t* pixels = image.Pixels().data();
     for (int dy = 0; dy < 2; ++dy) {
         for (int dx = 0; dx < 2; ++dx) {
             const float weight = (dx == 0 ? 1.0f - fx : fx) * (dy == 0 ? 1.0f - fy : fy);
-            const Engine::Rgba c = image.At(x0 + dx, y0 + dy);
+            const int x = x0 + dx;
+            const int y = y0 + dy;
+            if (x < 0 || y < 0 || x >= width || y >= height) {
+                continue;  // transparent: adds nothing
+            }
+            const std::uint8_t* p =
+                pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(x)) *
+                             4;
+            const Engine::Rgba c{p[0], p[1], p[2], p[3]};
             const float a = weight * static_cast<float>(c.a) / 255.0f;
             out[0] += a * static_cast<float>(c.r);
             out[1] += a * static_cast<float>(c.g);
@@ -40,12 +52,17 @@ Engine::Image NebulaBake::Bake(const std::vector<Cloud>& clouds, float halfExten
     const int side =
         std::clamp(static_cast<int>(std::ceil(2.0f * halfExtent * TEXELS_PER_UNIT)), 1, MAX_SIDE);
     const float unitsPerTexel = 2.0f * halfExtent / static_cast<float>(side);
-    std::vector<float> rgb(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 3);
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        rgb[i] = sky.r;
-        rgb[i + 1] = sky.g;
-        rgb[i + 2] = sky.b;
-    }
+    // Each cloud's texels, first: most of the backdrop is bare sky, so only the stretch of each
+    // row that clouds reach is blended (in floats, rounded once at the end); the rest is the
+    // sky's colour as it stands.
+    struct Laid {
+        const Cloud* cloud;
+        const Engine::Image* picture;
+        int x0, x1, y0, y1;
+    };
+    std::vector<Laid> laid;
+    std::vector<int> from(static_cast<std::size_t>(side), side);
+    std::vector<int> to(static_cast<std::size_t>(side), -1);
     for (const Cloud& cloud : clouds) {
         const Engine::Image* picture = painter ? painter(cloud.sprite) : nullptr;
         if (picture == nullptr || picture->Empty() || cloud.size <= 0.0f) {
@@ -56,19 +73,44 @@ Engine::Image NebulaBake::Bake(const std::vector<Cloud>& clouds, float halfExten
         const auto texel = [&](float world) {
             return static_cast<int>(std::floor((world + halfExtent) / unitsPerTexel));
         };
-        const int x0 = std::max(0, texel(left));
-        const int x1 = std::min(side - 1, texel(left + cloud.size));
-        const int y0 = std::max(0, side - 1 - texel(top));
-        const int y1 = std::min(side - 1, side - 1 - texel(top - cloud.size));
-        for (int y = y0; y <= y1; ++y) {
+        const Laid cover{&cloud,
+                         picture,
+                         std::max(0, texel(left)),
+                         std::min(side - 1, texel(left + cloud.size)),
+                         std::max(0, side - 1 - texel(top)),
+                         std::min(side - 1, side - 1 - texel(top - cloud.size))};
+        for (int y = cover.y0; y <= cover.y1; ++y) {
+            from[static_cast<std::size_t>(y)] =
+                std::min(from[static_cast<std::size_t>(y)], cover.x0);
+            to[static_cast<std::size_t>(y)] = std::max(to[static_cast<std::size_t>(y)], cover.x1);
+        }
+        laid.push_back(cover);
+    }
+    std::vector<std::size_t> rowStart(static_cast<std::size_t>(side) + 1, 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(side); ++y) {
+        rowStart[y + 1] =
+            rowStart[y] + static_cast<std::size_t>(std::max(0, to[y] - from[y] + 1)) * 3;
+    }
+    std::vector<float> rgb(rowStart.back());
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        rgb[i] = sky.r;
+        rgb[i + 1] = sky.g;
+        rgb[i + 2] = sky.b;
+    }
+    for (const Laid& cover : laid) {
+        const Cloud& cloud = *cover.cloud;
+        const float left = cloud.x - 0.5f * cloud.size;
+        const float top = cloud.z + 0.5f * cloud.size;
+        for (int y = cover.y0; y <= cover.y1; ++y) {
             const float z = halfExtent - (static_cast<float>(y) + 0.5f) * unitsPerTexel;
             const float v = (top - z) / cloud.size;
-            for (int x = x0; x <= x1; ++x) {
+            float* row = &rgb[rowStart[static_cast<std::size_t>(y)]];
+            for (int x = cover.x0; x <= cover.x1; ++x) {
                 const float worldX = -halfExtent + (static_cast<float>(x) + 0.5f) * unitsPerTexel;
-                const std::array<float, 4> c = Sample(*picture, (worldX - left) / cloud.size, v);
-                float* dst = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
-                                   static_cast<std::size_t>(x)) *
-                                  3];
+                const std::array<float, 4> c =
+                    Sample(*cover.picture, (worldX - left) / cloud.size, v);
+                float* dst =
+                    row + static_cast<std::size_t>(x - from[static_cast<std::size_t>(y)]) * 3;
                 const float keep = 1.0f - alpha * c[3];
                 for (int k = 0; k < 3; ++k) {
                     dst[k] = alpha * c[static_cast<std::size_t>(k)] + keep * dst[k];
@@ -76,14 +118,18 @@ Engine::Image NebulaBake::Bake(const std::vector<Cloud>& clouds, float halfExten
             }
         }
     }
-    Engine::Image image(side, side);
+    Engine::Image image(side, side, {sky.r, sky.g, sky.b, 255});
     std::vector<std::uint8_t>& pixels = image.Pixels();
-    for (std::size_t i = 0, o = 0; i < rgb.size(); i += 3, o += 4) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            pixels[o + k] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(rgb[i + k], 0.0f, 255.0f)));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(side); ++y) {
+        std::size_t o =
+            (y * static_cast<std::size_t>(side) + static_cast<std::size_t>(std::max(0, from[y]))) *
+            4;
+        for (std::size_t i = rowStart[y]; i < rowStart[y + 1]; i += 3, o += 4) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                pixels[o + k] =
+                    static_cast<std::uint8_t>(std::lround(std::clamp(rgb[i + k], 0.0f, 255.0f)));
+            }
         }
-        pixels[o + 3] = 255;
     }
     return image;
 }
