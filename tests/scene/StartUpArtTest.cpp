@@ -4,6 +4,7 @@
 // them all back, paints nothing and draws the same first frame.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,26 @@ constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 constexpr float STEP = 1.0f / 60.0f;
 constexpr int MOST_FRAMES = 3600;  // a minute: the art is long done by then
+// The renderer may draw a picture it drew the frame before from a kept copy, a few levels
+// off; a missing picture is far more than this.
+constexpr int REDRAW_TOLERANCE = 24;
+
+// How many pixels of two same-sized frames differ by more than REDRAW_TOLERANCE in a channel.
+int Differing(const Engine::Image& a, const Engine::Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return a.Width() * a.Height();
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (std::abs(a.Pixels()[i + k] - b.Pixels()[i + k]) > REDRAW_TOLERANCE) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
 
 struct Start {
     std::size_t paintedForFirstFrame = 0;
@@ -60,8 +81,9 @@ Start StartOn(const std::filesystem::path& data, const std::string& name) {
     EXPECT_TRUE(game.DrawNow());
     const std::string whole = (data.parent_path() / (name + "-all-painted.png")).string();
     EXPECT_TRUE(canvas.SavePng(whole));
-    EXPECT_EQ(Engine::PngFile::Read(start.firstFrame.string()).Pixels(),
-              Engine::PngFile::Read(whole).Pixels())
+    EXPECT_EQ(
+        Differing(Engine::PngFile::Read(start.firstFrame.string()), Engine::PngFile::Read(whole)),
+        0)
         << name << ": the first frame lacks a picture it shows";
 
     for (int frame = 0; frame < MOST_FRAMES && !game.Painting().Done(); ++frame) {
