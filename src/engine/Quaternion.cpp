@@ -140,32 +140,4 @@ Vector3 Quaternion::EulerAngles() const {
             WrapDegrees(zAngle * RAD_TO_DEG)};
 }
 
-Quaternion Quaternion::Inverse() const {
-    const float n = x * x + y * y + z * z + w * w;
-    if (n == 0.0f) {
-        return Identity();
-    }
-    return {-x / n, -y / n, -z / n, w / n};
-}
-
-Quaternion Quaternion::Normalized() const {
-    const float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n == 0.0f) {
-        return Identity();
-    }
-    return {x / n, y / n, z / n, w / n};
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v + 2w(q x v) + 2 q x (q x v), with q the vector part.
-    const Vector3 q{x, y, z};
-    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 }  // namespace Engine

@@ -2,6 +2,8 @@
 // y (so a yaw about +y turns the ground, a pitch about +x tips an object towards the camera).
 #pragma once
 
+#include <cmath>
+
 #include "engine/Vector3.h"
 
 namespace Engine {
@@ -32,11 +34,33 @@ struct Quaternion {
 
     // The Euler angles (degrees, each in (-180, 180]) that Euler() turns back into this rotation.
     Vector3 EulerAngles() const;
-    Quaternion Inverse() const;
-    Quaternion Normalized() const;
+    // The small operations are defined here, as Vector3's are: transform maths is made of them.
+    Quaternion Inverse() const {
+        const float n = x * x + y * y + z * z + w * w;
+        if (n == 0.0f) {
+            return Identity();
+        }
+        return {-x / n, -y / n, -z / n, w / n};
+    }
+    Quaternion Normalized() const {
+        const float n = std::sqrt(x * x + y * y + z * z + w * w);
+        if (n == 0.0f) {
+            return Identity();
+        }
+        return {x / n, y / n, z / n, w / n};
+    }
 
-    Quaternion operator*(const Quaternion& o) const;  // `o` first, then this
-    Vector3 operator*(const Vector3& v) const;        // rotates `v`
+    // `o` first, then this.
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    // Rotates `v`: v + 2w(q x v) + 2 q x (q x v), with q the vector part.
+    constexpr Vector3 operator*(const Vector3& v) const {
+        const Vector3 q{x, y, z};
+        const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
     constexpr bool operator==(const Quaternion& o) const = default;
 };
 

@@ -2,6 +2,8 @@
 // camera, +z up the screen, +x to the right); objects face their +z and keep +y up.
 #pragma once
 
+#include <cmath>
+
 namespace Engine {
 
 struct Vector3 {
@@ -18,16 +20,37 @@ struct Vector3 {
     static constexpr Vector3 Right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 Forward() { return {0.0f, 0.0f, 1.0f}; }
 
-    float Magnitude() const;
-    float SqrMagnitude() const { return x * x + y * y + z * z; }
-    Vector3 Normalized() const;  // the zero vector (or one too short to divide by) stays zero
+    // Below this length a vector has no usable direction.
+    static constexpr float MIN_NORMALIZE_LENGTH = 1e-5f;
 
-    static float Dot(const Vector3& a, const Vector3& b);
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    // The small operations are defined here: the world's per-frame transform maths is made of
+    // them, and a call each would cost more than the arithmetic.
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    // The zero vector (or one too short to divide by) stays zero.
+    Vector3 Normalized() const {
+        const float length = Magnitude();
+        if (length <= MIN_NORMALIZE_LENGTH) {
+            return {};
+        }
+        return {x / length, y / length, z / length};
+    }
+
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(const Vector3& a, const Vector3& b);
-    static Vector3 Scale(const Vector3& a, const Vector3& b);  // component-wise product
+    // The component-wise product.
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     // a + (b - a) * t, t not clamped.
-    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
     // `current` moved towards `target` by `maxDistance` at most: never past it.
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 
