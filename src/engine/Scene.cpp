@@ -97,7 +97,9 @@ void Scene::ForEach(Component::Walk walk, Step step, bool includeNew) {
     }
     if (--_walking == 0) {
         for (std::size_t w = 0; w < _walks.size(); ++w) {
-            Compact(static_cast<Component::Walk>(w));
+            if (_walks[w].holes != 0) {
+                Compact(static_cast<Component::Walk>(w));
+            }
         }
     }
 }

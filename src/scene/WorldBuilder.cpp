@@ -141,6 +141,7 @@ void WorldBuilder::BuildBackdrop(World& world, float halfExtent) {
     });
     FlatSprite(backdrop, "Nebulae", NEBULAE_PICTURE, 2.0f * halfExtent, NEBULA_ORDER);
     auto& stars = backdrop.AddComponent<Views::StarBgView>();
+    stars.SetCamera(*world.camera);
     for (int i = 0; i < STAR_COUNT; ++i) {
         const std::string name = "Star " + std::to_string(i);
         const std::string sprite = Art::SpriteNames::Star(random.Index(6));

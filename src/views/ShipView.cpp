@@ -27,6 +27,9 @@ void ShipView::SetParameters(const Engine::Vector3& start, const Engine::Vector3
     _start = start;
     _end = end;
     _toEndVector = _end - _start;
+    _turns = _toEndVector.Magnitude() > Engine::Vector3::MIN_NORMALIZE_LENGTH;
+    _outboundHeading = Engine::Quaternion::LookRotation(_toEndVector, Engine::Vector3::Up());
+    _inboundHeading = Engine::Quaternion::LookRotation(-_toEndVector, Engine::Vector3::Up());
 }
 
 void ShipView::SyncPosition() {
@@ -42,7 +45,9 @@ void ShipView::SyncPosition() {
     const Engine::Vector3 direction = length < MIN_LEG ? Engine::Vector3::Zero() : leg.Normalized();
     const Engine::Vector3 position = origin + direction * (2.0f * k * length);
     _transform->SetPosition(position);
-    _transform->LookAt(position + leg, Engine::Vector3::Up());
+    if (_turns) {
+        _transform->SetRotation(outbound ? _outboundHeading : _inboundHeading);
+    }
 }
 
 void ShipView::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "core/IUpdatable.h"
 #include "engine/Component.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
 namespace Core {
@@ -48,6 +49,10 @@ private:
     Engine::Vector3 _start;
     Engine::Vector3 _end;
     Engine::Vector3 _toEndVector;
+    // The ship faces along its leg: the two headings are worked out once, with the route.
+    Engine::Quaternion _outboundHeading;
+    Engine::Quaternion _inboundHeading;
+    bool _turns = false;  // false for a route too short to have a direction
     const Entities::Planet* _planet = nullptr;
     Core::UpdateService* _updateService = nullptr;
     Engine::Transform* _transform = nullptr;

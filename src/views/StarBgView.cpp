@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Easing.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -32,6 +33,11 @@ void StarBgView::Awake() {
 void StarBgView::DrawLook(Star& star) {
     star.startScale = star.transform->LocalScale();
     star.fadeScale = star.startScale * FADE_SCALE;
+    const Engine::Vector3 place = star.transform->Position();
+    const Engine::Vector2 size = star.sprite->GetSprite().size;
+    star.x = place.x;
+    star.z = place.z;
+    star.reach = std::fabs(size.x * star.startScale.x) + std::fabs(size.y * star.startScale.y);
     Engine::Random& random = Context().GetRandom();
     star.fadeColor = Engine::Color(1.0f, 1.0f, 1.0f, random.RangeInclusive(0.0f, FADE_ALPHA_MAX));
     if (random.Index(2) == 1) {
@@ -41,31 +47,58 @@ void StarBgView::DrawLook(Star& star) {
     star.sprite->SetColor(Engine::Color::Clear());
     star.fadeInDelta = random.RangeInclusive(LATE_FADE_IN_MIN, LATE_FADE_IN_MAX);
     star.fadeInEnd = Context().Time().Time() + star.fadeInDelta;
+    ++_fadingIn;
 }
 
 void StarBgView::Update() {
+    if (_fadingIn == 0) {
+        return;
+    }
     const float now = Context().Time().Time();
     for (Star& star : _stars) {
-        if (star.started && now < star.restUntil) {
-            continue;  // resting, full or faint: nothing changes until then
+        if (!star.started) {
+            FadeIn(star, now);
         }
-        Advance(star, now);
     }
 }
 
-void StarBgView::Advance(Star& star, float now) {
-    if (!star.started) {
-        const float done = (now - (star.fadeInEnd - star.fadeInDelta)) / star.fadeInDelta;
-        if (done <= 1.0f) {
-            star.sprite->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
-            return;
-        }
-        star.sprite->SetColor(Engine::Color::White());
-        StartTween(star);
-        if (now < star.restUntil) {
-            return;
-        }
+void StarBgView::LateUpdate() {
+    const float now = Context().Time().Time();
+    float centreX = 0.0f;
+    float centreZ = 0.0f;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    if (_camera != nullptr) {
+        const Engine::Vector3 eye = _camera->GetTransform().Position();
+        centreX = eye.x;
+        centreZ = eye.z;
+        halfWidth = _camera->VisibleHalfWidth();
+        halfHeight = _camera->VisibleHalfHeight();
     }
+    for (Star& star : _stars) {
+        if (!star.started || now < star.restUntil) {
+            continue;  // fading in, or resting full or faint: nothing changes until then
+        }
+        if (_camera != nullptr && (std::fabs(star.x - centreX) > halfWidth + star.reach ||
+                                   std::fabs(star.z - centreZ) > halfHeight + star.reach)) {
+            continue;  // out of view: its look is worked out when it comes back
+        }
+        Twinkle(star, now);
+    }
+}
+
+void StarBgView::FadeIn(Star& star, float now) {
+    const float done = (now - (star.fadeInEnd - star.fadeInDelta)) / star.fadeInDelta;
+    if (done <= 1.0f) {
+        star.sprite->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, done));
+        return;
+    }
+    star.sprite->SetColor(Engine::Color::White());
+    StartTween(star);  // it rests full first
+    --_fadingIn;
+}
+
+void StarBgView::Twinkle(Star& star, float now) {
     const float loop = star.TwinkleLoop();
     float t = now - star.loopStart;
     if (t >= loop) {
@@ -109,7 +142,11 @@ float StarBgView::TwinkleTime(std::size_t index) const {
 }
 
 void StarBgView::StartTween(std::size_t index) {
-    StartTween(_stars[index]);
+    Star& star = _stars[index];
+    if (!star.started && star.fadeInDelta > 0.0f) {
+        --_fadingIn;  // a late star called early skips the rest of its fade-in
+    }
+    StartTween(star);
 }
 
 void StarBgView::StartTween(Star& star) {

@@ -13,6 +13,7 @@
 #include "engine/Vector3.h"
 
 namespace Engine {
+class Camera;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -21,7 +22,9 @@ namespace Views {
 
 // Add it to the backdrop and hand it each star's sprite renderer (`AddStar`). A star's scale
 // when its look is drawn is its full size. The stars must live as long as this component (the
-// backdrop's own children do).
+// backdrop's own children do) and stay where they were when their looks were drawn (the
+// backdrop does not move). Given the camera, only the stars in its view twinkle: a star
+// coming into view takes the look it has at that time, worked out after the camera's moves.
 class StarBgView final : public Engine::Component {
 public:
     static constexpr float FADE_SCALE = 0.2f;        // the faint star's size, of the full one
@@ -55,6 +58,9 @@ public:
         float dim = 0.0f;  // 0 full, 1 faint: the look last set
         float fadeInDelta = 0.0f;
         float fadeInEnd = 0.0f;  // game time
+        float x = 0.0f;          // where it lies on the ground
+        float z = 0.0f;
+        float reach = 0.0f;  // how far its full-size picture reaches from there
         Engine::SpriteRenderer* sprite = nullptr;
         Engine::Transform* transform = nullptr;
         Engine::Vector3 startScale;
@@ -62,6 +68,8 @@ public:
         Engine::Color fadeColor;
     };
 
+    // The camera whose view decides which stars twinkle; without one, every star does.
+    void SetCamera(const Engine::Camera& camera) { _camera = &camera; }
     // Adds a star. Its look is drawn when this component wakes, in the order the stars were
     // added; for a star added afterwards, at once.
     void AddStar(Engine::SpriteRenderer& sprite);
@@ -75,15 +83,19 @@ public:
     void StartTween(std::size_t index);
 
 protected:
-    void Awake() override;   // draws the looks of the stars added so far
-    void Update() override;  // the late stars' fade-ins, then the twinkles
+    void Awake() override;       // draws the looks of the stars added so far
+    void Update() override;      // the late stars' fade-ins
+    void LateUpdate() override;  // the twinkles in view, once the camera has moved
 
 private:
     void DrawLook(Star& star);
+    void FadeIn(Star& star, float now);
     void StartTween(Star& star);
-    void Advance(Star& star, float now);
+    void Twinkle(Star& star, float now);
 
     std::vector<Star> _stars;
+    const Engine::Camera* _camera = nullptr;
+    std::size_t _fadingIn = 0;  // late stars still fading in
     bool _awake = false;
 };
 

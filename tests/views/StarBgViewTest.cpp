@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -182,6 +183,83 @@ TEST_F(StarBgViewTest, StarsAddedToAnAwakeBackdropGetTheirLooksAtOnceAndTwinkle)
     for (const StarBgView::Star* star : stars) {
         EXPECT_TRUE(star->Started());
         EXPECT_GT(star->TwinkleLoop(), 0.0f);
+    }
+}
+
+// Moves the camera during the frame's updates, after the backdrop's own update.
+class Pan final : public Engine::Component {
+public:
+    explicit Pan(Engine::Transform& camera) : _camera(camera) {}
+    void To(float x) { _to = x; }
+
+protected:
+    void Update() override { _camera.SetPosition({_to, 100.0f, 0.0f}); }
+
+private:
+    Engine::Transform& _camera;
+    float _to = 0.0f;
+};
+
+// Two backdrops built alike from the same seed, one seen whole, the other by a camera looking
+// away until a pan brings its stars into view: from that frame on they look the same.
+TEST(StarBgViewCulling, AStarComingIntoViewTakesTheLookItHasAtThatTime) {
+    struct Sky {
+        Engine::EngineContext context{11};
+        Engine::Camera* camera = nullptr;
+        StarBgView* view = nullptr;
+        std::vector<Engine::SpriteRenderer*> sprites;
+
+        explicit Sky(float cameraX) {
+            auto& rig = context.GetScene().CreateObject("Camera");
+            rig.GetTransform().SetPosition({cameraX, 100.0f, 0.0f});
+            camera = &rig.AddComponent<Engine::Camera>();
+            camera->SetOrthographicSize(10.0f);
+            auto& backdrop = context.GetScene().CreateObject("Backdrop");
+            backdrop.SetActive(false);
+            view = &backdrop.AddComponent<StarBgView>();
+            view->SetCamera(*camera);
+            for (int i = 0; i < 30; ++i) {
+                auto& star = backdrop.CreateChild("Star " + std::to_string(i));
+                star.GetTransform().SetLocalPosition(
+                    {-8.0f + 0.5f * static_cast<float>(i), 0.0f, static_cast<float>(i % 7) - 3.0f});
+                Engine::Sprite picture;
+                picture.size = {1.5f, 1.5f};
+                sprites.push_back(&star.AddComponent<Engine::SpriteRenderer>(picture));
+                view->AddStar(*sprites.back());
+            }
+            backdrop.SetActive(true);
+            pan = &context.GetScene().CreateObject("Pan").AddComponent<Pan>(rig.GetTransform());
+            pan->To(cameraX);
+        }
+        Pan* pan = nullptr;
+    };
+    Sky seen(0.0f);
+    Sky away(500.0f);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            seen.context.Frame(STEP);
+            away.context.Frame(STEP);
+        }
+    };
+    frames(5 * 60);
+    bool differed = false;
+    for (std::size_t i = 0; i < seen.sprites.size(); ++i) {
+        differed = differed || seen.sprites[i]->GetTransform().LocalScale() !=
+                                   away.sprites[i]->GetTransform().LocalScale();
+    }
+    EXPECT_TRUE(differed) << "out of view, the stars were left as they were";
+
+    for (int pan = 0; pan < 3; ++pan) {
+        away.pan->To(0.0f);  // moved during this frame's updates
+        frames(1);
+        for (std::size_t i = 0; i < seen.sprites.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "star " << i << ", pan " << pan);
+            EXPECT_EQ(away.sprites[i]->GetColor(), seen.sprites[i]->GetColor());
+            EXPECT_EQ(away.sprites[i]->GetTransform().LocalScale(),
+                      seen.sprites[i]->GetTransform().LocalScale());
+        }
+        away.pan->To(500.0f);
+        frames(97);
     }
 }
 
