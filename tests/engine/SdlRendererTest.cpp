@@ -196,3 +196,70 @@ TEST_F(SoftwareRenderer, AKeptBackdropIsRedrawnWhenItsPictureOrPlaceChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures on the atlas: each draws its own texels even enlarged and filtered (its neighbours
+// on the page never bleed in), a picture painted late onto a second page draws as well, and
+// consecutive draws of different pictures go out as one call while a picture with a texture
+// of its own between them still lies in draw order.
+TEST_F(SoftwareRenderer, AtlasPicturesDrawTheirOwnTexelsInOrderInFewCalls) {
+    const Rgba red{255, 0, 0, 255};
+    const Rgba green{0, 255, 0, 255};
+    const Rgba blue{0, 0, 255, 255};
+    const Engine::TextureHandle reds = renderer->CreateTexture(Engine::Image(3, 3, red));
+    const Engine::TextureHandle greens = renderer->CreateTexture(Engine::Image(3, 3, green));
+    const Engine::TextureHandle blues = renderer->CreateTexture(Engine::Image(3, 3, blue));
+    const Engine::TextureHandle wide = renderer->CreateTexture(Engine::Image(600, 2, blue));
+    ASSERT_EQ(renderer->AtlasPages(), 1);
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    const auto draw = [&](Engine::TextureHandle picture, float x, float y, float side) {
+        const std::array<Vertex, 4> corners = Square(x, y, side, {255, 255, 255, 255});
+        renderer->DrawTriangles(picture, corners.data(), 4, quad, 6);
+    };
+
+    renderer->Clear({0, 0, 0, 255});
+    const int before = renderer->GeometryCalls();
+    draw(greens, 4, 4, 40);  // three texels on forty pixels, its neighbours on either side
+    draw(reds, 50, 0, 10);
+    draw(blues, 50, 20, 10);
+    Engine::Image frame = renderer->ReadPixels();
+    EXPECT_EQ(renderer->GeometryCalls() - before, 1) << "one page, one blend: one call";
+    for (int i = 4; i < 44; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frame.At(i, 4), green) << "top edge";
+        EXPECT_EQ(frame.At(4, i), green) << "left edge";
+        EXPECT_EQ(frame.At(43, i), green) << "right edge";
+        EXPECT_EQ(frame.At(i, 43), green) << "bottom edge";
+    }
+    EXPECT_EQ(frame.At(55, 5), red);
+    EXPECT_EQ(frame.At(55, 25), blue);
+
+    // Red, then the wide picture of its own over it, then green over both.
+    renderer->Clear({0, 0, 0, 255});
+    const int split = renderer->GeometryCalls();
+    draw(reds, 0, 0, 30);
+    draw(wide, 10, 10, 30);
+    draw(greens, 20, 20, 30);
+    frame = renderer->ReadPixels();
+    EXPECT_EQ(renderer->GeometryCalls() - split, 3);
+    EXPECT_EQ(frame.At(5, 5), red);
+    EXPECT_EQ(frame.At(15, 15), blue);
+    EXPECT_EQ(frame.At(25, 25), green);
+
+    // A late picture once the first page is full lies on a second page and draws its own.
+    std::vector<Engine::TextureHandle> filler;
+    while (renderer->AtlasPages() == 1) {
+        filler.push_back(renderer->CreateTexture(Engine::Image(500, 500, red)));
+    }
+    const Engine::TextureHandle late = renderer->CreateTexture(Engine::Image(5, 5, green));
+    renderer->Clear({0, 0, 0, 255});
+    draw(filler.front(), 0, 0, 20);
+    draw(late, 20, 0, 20);
+    frame = renderer->ReadPixels();
+    EXPECT_EQ(frame.At(10, 10), red);
+    EXPECT_EQ(frame.At(30, 10), green);
+    EXPECT_EQ(frame.At(39, 19), green);
+}
+
+}  // namespace

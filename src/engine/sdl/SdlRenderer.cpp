@@ -3,11 +3,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
 
 namespace {
+
+constexpr int PAGE_SIZE = 2048;      // texels a side of an atlas page
+constexpr int PADDING = 1;           // texels of repeated edge round each picture on a page
+constexpr int LARGEST_PACKED = 512;  // a picture wider or taller has a texture of its own
+
+// `image` with its edge texels repeated `PADDING` deep all round.
+Image Bordered(const Image& image) {
+    const int width = image.Width();
+    Image bordered(width + 2 * PADDING, image.Height() + 2 * PADDING);
+    const std::size_t row = static_cast<std::size_t>(bordered.Width()) * 4;
+    for (int y = 0; y < bordered.Height(); ++y) {
+        const int from = std::clamp(y - PADDING, 0, image.Height() - 1);
+        const std::uint8_t* source = image.Pixels().data() + static_cast<std::size_t>(from) *
+                                                                 static_cast<std::size_t>(width) *
+                                                                 4;
+        std::uint8_t* out = bordered.Pixels().data() + static_cast<std::size_t>(y) * row;
+        for (int x = 0; x < PADDING; ++x) {
+            std::memcpy(out + x * 4, source, 4);
+            std::memcpy(out + (PADDING + width + x) * 4, source + (width - 1) * 4, 4);
+        }
+        std::memcpy(out + PADDING * 4, source, static_cast<std::size_t>(width) * 4);
+    }
+    return bordered;
+}
 
 bool Opaque(const Image& image) {
     const std::vector<std::uint8_t>& pixels = image.Pixels();
@@ -29,10 +54,15 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _atlas(PAGE_SIZE, PADDING) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
+    if (known && info.max_texture_width > 0 &&
+        (info.max_texture_width < PAGE_SIZE || info.max_texture_height < PAGE_SIZE)) {
+        _atlas = TextureAtlas(std::min(info.max_texture_width, info.max_texture_height), PADDING);
+    }
+    if (known && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _tints = std::make_unique<SdlTintCache>(_renderer);
         _covers = std::make_unique<SdlCoverCache>(_renderer);
     }
@@ -43,60 +73,110 @@ SdlRenderer::~SdlRenderer() {
     _tints.reset();
     _covers.reset();
     for (const Slot& slot : _slots) {
-        if (slot.texture != nullptr) {
+        if (slot.texture != nullptr && !slot.place) {
             SDL_DestroyTexture(slot.texture);
         }
     }
+    for (SDL_Texture* page : _pages) {
+        SDL_DestroyTexture(page);
+    }
+}
+
+std::optional<TextureAtlas::Place> SdlRenderer::Pack(const Image& image) {
+    if (image.Width() > LARGEST_PACKED || image.Height() > LARGEST_PACKED) {
+        return std::nullopt;
+    }
+    const std::optional<TextureAtlas::Place> place = _atlas.Add(image.Width(), image.Height());
+    if (!place) {
+        return std::nullopt;
+    }
+    while (static_cast<int>(_pages.size()) <= place->page) {
+        SDL_Texture* page =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              _atlas.PageSize(), _atlas.PageSize());
+        if (page == nullptr) {
+            _atlas.Remove(*place);
+            return std::nullopt;
+        }
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+        _pages.push_back(page);
+    }
+    return place;
+}
+
+void SdlRenderer::Upload(const Slot& slot, const Image& image) {
+    if (!slot.place) {
+        SDL_UpdateTexture(slot.texture, nullptr, image.Pixels().data(), image.Width() * 4);
+        return;
+    }
+    const Image bordered = Bordered(image);
+    const SDL_Rect area{slot.place->rect.x - PADDING, slot.place->rect.y - PADDING,
+                        bordered.Width(), bordered.Height()};
+    SDL_UpdateTexture(slot.texture, &area, bordered.Pixels().data(), bordered.Width() * 4);
 }
 
 TextureHandle SdlRenderer::CreateTexture(const Image& image) {
     if (image.Empty()) {
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTexture(
-        _renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-    if (texture == nullptr) {
-        return {};
+    Flush();
+    Slot slot{nullptr,    image.Width(), image.Height(), Opaque(image), _tints ? image : Image(),
+              Pack(image)};
+    if (slot.place) {
+        slot.texture = _pages[static_cast<std::size_t>(slot.place->page)];
+    } else {
+        slot.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+        if (slot.texture == nullptr) {
+            return {};
+        }
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
-    const Slot slot{texture, image.Width(), image.Height(), Opaque(image),
-                    _tints ? image : Image()};
+    Upload(slot, image);
     if (!_free.empty()) {
         const std::uint32_t id = _free.back();
         _free.pop_back();
-        _slots[id - 1] = slot;
+        _slots[id - 1] = std::move(slot);
         return {id};
     }
-    _slots.push_back(slot);
+    _slots.push_back(std::move(slot));
     return {static_cast<std::uint32_t>(_slots.size())};
 }
 
 bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
-    const Slot* slot = Find(texture);
-    if (slot == nullptr || slot->width != image.Width() || slot->height != image.Height()) {
+    const Slot* found = Find(texture);
+    if (found == nullptr || found->width != image.Width() || found->height != image.Height()) {
         return false;
     }
-    _slots[texture.id - 1].opaque = Opaque(image);
+    Flush();
+    Slot& slot = _slots[texture.id - 1];
+    slot.opaque = Opaque(image);
     if (_tints) {
-        _slots[texture.id - 1].picture = image;
+        slot.picture = image;
         _tints->Forget(texture.id);
-        _covers->Forget(slot->texture);
+        _covers->Forget(slot.texture);
     }
-    return SDL_UpdateTexture(slot->texture, nullptr, image.Pixels().data(), image.Width() * 4) == 0;
+    Upload(slot, image);
+    return true;
 }
 
 void SdlRenderer::DestroyTexture(TextureHandle texture) {
     if (Find(texture) == nullptr) {
         return;
     }
+    Flush();
     Slot& slot = _slots[texture.id - 1];
     if (_tints) {
         _tints->Forget(texture.id);
         _covers->Forget(slot.texture);
     }
-    SDL_DestroyTexture(slot.texture);
+    if (slot.place) {
+        _atlas.Remove(*slot.place);
+    } else {
+        SDL_DestroyTexture(slot.texture);
+    }
     slot = Slot{};
     _free.push_back(texture.id);
 }
@@ -108,6 +188,10 @@ void SdlRenderer::TextureSize(TextureHandle texture, int& width, int& height) co
 }
 
 bool SdlRenderer::SetFrameSize(int width, int height) {
+    Flush();
+    // A change of target leaves SDL's clip behind; the frame starts unclipped either way.
+    _clip.reset();
+    SDL_RenderSetClipRect(_renderer, nullptr);
     if (width <= 0 || height <= 0) {
         if (_frame != nullptr) {
             SDL_SetRenderTarget(_renderer, nullptr);
@@ -155,6 +239,7 @@ int SdlRenderer::OutputHeight() const {
 }
 
 void SdlRenderer::Clear(Rgba color) {
+    Flush();
     if (_tints) {
         _tints->NextFrame();  // a frame starts with clearing it
     }
@@ -182,23 +267,82 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         DrawTinted(texture.id, *slot, vertexCount, indices, indexCount);
         return;
     }
-    Draw(slot != nullptr ? slot->texture : nullptr, opaque, true, _scratch.data(), vertexCount,
-         indices, indexCount);
+    Submit(slot, opaque, _scratch.data(), vertexCount, indices, indexCount);
 }
 
-void SdlRenderer::Draw(SDL_Texture* texture, bool opaque, bool kept, const SDL_Vertex* vertices,
-                       int vertexCount, const int* indices, int count) {
-    if (texture != nullptr) {
-        // Blending an opaque picture changes nothing but costs the software renderer about
-        // half its fill time.
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void SdlRenderer::Submit(const Slot* slot, bool opaque, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int count) {
+    if (slot != nullptr && slot->place) {
+        // The picture's coordinates onto its place on the page (kept inside the picture: past
+        // its border lie its neighbours).
+        const RectInt& rect = slot->place->rect;
+        const auto page = static_cast<float>(_atlas.PageSize());
+        _mapped.assign(vertices, vertices + vertexCount);
+        for (SDL_Vertex& vertex : _mapped) {
+            vertex.tex_coord.x =
+                (static_cast<float>(rect.x) +
+                 std::clamp(vertex.tex_coord.x, 0.0f, 1.0f) * static_cast<float>(rect.width)) /
+                page;
+            vertex.tex_coord.y =
+                (static_cast<float>(rect.y) +
+                 std::clamp(vertex.tex_coord.y, 0.0f, 1.0f) * static_cast<float>(rect.height)) /
+                page;
+        }
+        vertices = _mapped.data();
     }
-    if (opaque && kept && _covers &&
-        _covers->Draw(texture, vertices, vertexCount, indices, count, _frame, OutputWidth(),
-                      OutputHeight())) {
+    Queue(slot != nullptr ? slot->texture : nullptr, opaque, slot != nullptr && !slot->place,
+          vertices, vertexCount, indices, count);
+}
+
+void SdlRenderer::Queue(SDL_Texture* texture, bool opaque, bool kept, const SDL_Vertex* vertices,
+                        int vertexCount, const int* indices, int count) {
+    if (opaque && kept && _covers) {
+        Flush();
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        if (_covers->Draw(texture, vertices, vertexCount, indices, count, _frame, OutputWidth(),
+                          OutputHeight())) {
+            return;
+        }
+    }
+    if (!_batch.indices.empty() && (texture != _batch.texture || opaque != _batch.opaque)) {
+        Flush();
+    }
+    _batch.texture = texture;
+    _batch.opaque = opaque;
+    // Only the vertices the triangles use, each once, their sharing kept (the software
+    // renderer draws two triangles that share an edge as one rectangle).
+    if (_batchSlot.size() < static_cast<std::size_t>(vertexCount)) {
+        _batchSlot.resize(static_cast<std::size_t>(vertexCount), -1);
+    }
+    for (int i = 0; i < count; ++i) {
+        int& place = _batchSlot[static_cast<std::size_t>(indices[i])];
+        if (place < 0) {
+            place = static_cast<int>(_batch.vertices.size());
+            _batch.vertices.push_back(vertices[indices[i]]);
+        }
+        _batch.indices.push_back(place);
+    }
+    for (int i = 0; i < count; ++i) {
+        _batchSlot[static_cast<std::size_t>(indices[i])] = -1;
+    }
+}
+
+void SdlRenderer::Flush() const {
+    if (_batch.indices.empty()) {
         return;
     }
-    SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, indices, count);
+    if (_batch.texture != nullptr) {
+        // Blending an opaque picture changes nothing but costs the software renderer about
+        // half its fill time.
+        SDL_SetTextureBlendMode(_batch.texture,
+                                _batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(_renderer, _batch.texture, _batch.vertices.data(),
+                       static_cast<int>(_batch.vertices.size()), _batch.indices.data(),
+                       static_cast<int>(_batch.indices.size()));
+    ++_calls;
+    _batch.vertices.clear();
+    _batch.indices.clear();
 }
 
 void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount,
@@ -231,8 +375,7 @@ void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount
             for (int i = start; i < end; ++i) {
                 opaque = opaque && color(i).a == 255;
             }
-            Draw(slot.texture, opaque, true, _scratch.data(), vertexCount, indices + start,
-                 end - start);
+            Submit(&slot, opaque, _scratch.data(), vertexCount, indices + start, end - start);
         } else {
             // The run's own vertices, white, with its triangles' sharing kept (the software
             // renderer draws two triangles that share an edge as one rectangle).
@@ -252,14 +395,20 @@ void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount
             for (int i = start; i < end; ++i) {
                 _runSlot[static_cast<std::size_t>(indices[i])] = -1;
             }
-            Draw(tinted, opaque, false, _runVertices.data(), static_cast<int>(_runVertices.size()),
-                 _runIndices.data(), static_cast<int>(_runIndices.size()));
+            Queue(tinted, opaque, false, _runVertices.data(), static_cast<int>(_runVertices.size()),
+                  _runIndices.data(), static_cast<int>(_runIndices.size()));
         }
         start = end;
     }
 }
 
 void SdlRenderer::SetClipRect(const RectInt* rect) {
+    const std::optional<RectInt> wanted = rect != nullptr ? std::optional(*rect) : std::nullopt;
+    if (wanted == _clip) {
+        return;  // the waiting batch goes on
+    }
+    Flush();
+    _clip = wanted;
     if (rect == nullptr) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -269,6 +418,7 @@ void SdlRenderer::SetClipRect(const RectInt* rect) {
 }
 
 Image SdlRenderer::ReadPixels() const {
+    Flush();
     Image image(OutputWidth(), OutputHeight());
     if (image.Empty()) {
         return image;
@@ -281,6 +431,7 @@ Image SdlRenderer::ReadPixels() const {
 }
 
 void SdlRenderer::Present() {
+    Flush();
     SDL_RenderPresent(_renderer);
 }
 
