@@ -64,15 +64,6 @@ protected:
     }
     Services::AwaySummaryService& Summaries() { return Services().AwaySummary(); }
     bool WindowOpen() { return runner->Game().Interface().views->AwayWindow().IsOpen(); }
-    std::string TextOf(const std::string& path) {
-        const auto* object = runner->Game().Engine().GetScene().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return object == nullptr ? "" : object->GetComponent<Engine::UI::Text>()->GetText();
-    }
-    bool Shown(const std::string& path) {
-        const auto* object = runner->Game().Engine().GetScene().Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
     std::string Analytics() {
         std::ifstream file(folder.Path() / Services::JsonLinesAnalyticsSink::FILE_NAME);
         return {std::istreambuf_iterator<char>(file), {}};

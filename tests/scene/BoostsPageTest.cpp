@@ -49,20 +49,9 @@ protected:
         GameFixture::SetUp();
         Save().TutorialStep = 7;  // past the guided steps: every planet answers
     }
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
     template <typename T>
     T& Part(const std::string& path) {
         return *Find(path)->GetComponent<T>();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     void Open() { Click("UI/Main/Bar/Boosters"); }
     float Hard() { return Save().PlayerPocket.GetResourceValue("Hard"); }

@@ -74,6 +74,12 @@ bool GameFixture::Shown(const std::string& path) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
+std::string GameFixture::TextOf(const std::string& path) {
+    const Engine::GameObject* object = Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object == nullptr ? "" : object->GetComponent<Engine::UI::Text>()->GetText();
+}
+
 void GameFixture::Click(const std::string& path) {
     const auto result = runner->Click(path);
     ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;

@@ -65,9 +65,7 @@ protected:
         return runner->Game().Engine().GetScene().Find(path);
     }
     bool Shown(const std::string& path);
-    std::string TextOf(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
+    std::string TextOf(const std::string& path);
     void Click(const std::string& path);
     Entities::GlobalSave& Save() { return *Services().Saves().GlobalSave(); }
     float Soft() { return Save().PlayerPocket.GetResourceValue("Soft"); }

@@ -8,43 +8,35 @@
 
 namespace {
 
-class Overlay : public GameFixture {
-protected:
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    std::string Shown(const std::string& path) {
-        return Find(path)->GetComponent<Engine::UI::Text>()->GetText();
-    }
-};
+class Overlay : public GameFixture {};
 
 TEST_F(Overlay, TheCountersShowBothCurrenciesShortenedAfterTheirIcons) {
-    EXPECT_EQ(Shown("UI/Counters/Soft/Label"), "<sprite=0>100");
-    EXPECT_EQ(Shown("UI/Counters/Hard/Label"), "<sprite=1>0");
+    EXPECT_EQ(TextOf("UI/Counters/Soft/Label"), "<sprite=0>100");
+    EXPECT_EQ(TextOf("UI/Counters/Hard/Label"), "<sprite=1>0");
     Services().Pocket().AddResource("Soft", 1400.9f);  // 1500.9: whole units, shortened
     Services().Pocket().AddResource("Hard", 7.0f);
-    EXPECT_EQ(Shown("UI/Counters/Soft/Label"), "<sprite=0>1.5K");
-    EXPECT_EQ(Shown("UI/Counters/Hard/Label"), "<sprite=1>7");
+    EXPECT_EQ(TextOf("UI/Counters/Soft/Label"), "<sprite=0>1.5K");
+    EXPECT_EQ(TextOf("UI/Counters/Hard/Label"), "<sprite=1>7");
 }
 
 TEST_F(Overlay, HiddenCountersStopListeningAndCatchUpWhenShownAgain) {
     Engine::GameObject& counters = *Find("UI/Counters");
     counters.SetActive(false);
     Services().Pocket().AddResource("Soft", 50.0f);
-    EXPECT_EQ(Shown("UI/Counters/Soft/Label"), "<sprite=0>100");
+    EXPECT_EQ(TextOf("UI/Counters/Soft/Label"), "<sprite=0>100");
     counters.SetActive(true);
-    EXPECT_EQ(Shown("UI/Counters/Soft/Label"), "<sprite=0>150");
+    EXPECT_EQ(TextOf("UI/Counters/Soft/Label"), "<sprite=0>150");
 }
 
 TEST_F(Overlay, TheDebugDisplaysShowTheClockAndTheFocusHistoryOnlyWithDebug) {
     ASSERT_NE(Find("UI/Debug"), nullptr);
     runner->Frames(1);
-    EXPECT_EQ(Shown("UI/Debug/Timer"), std::to_string(Services().Clock().CurrentTime()));
+    EXPECT_EQ(TextOf("UI/Debug/Timer"), std::to_string(Services().Clock().CurrentTime()));
     runner->FocusLost();
-    EXPECT_EQ(Shown("UI/Debug/Focus"), "") << "the history starts unfocused: no change";
+    EXPECT_EQ(TextOf("UI/Debug/Focus"), "") << "the history starts unfocused: no change";
     runner->FocusGained();
     EXPECT_NE(output.str().find("Focused True"), std::string::npos);
-    EXPECT_EQ(Shown("UI/Debug/Focus"), std::to_string(Services().Clock().CurrentTime()) + " True");
+    EXPECT_EQ(TextOf("UI/Debug/Focus"), std::to_string(Services().Clock().CurrentTime()) + " True");
 
     Scene::GameOptions options = FixtureOptions(folder.Path());
     options.debug = false;

@@ -32,7 +32,6 @@ protected:
     Engine::UI::Text& Label(const std::string& path) {
         return *Find(path)->GetComponent<Engine::UI::Text>();
     }
-    std::string TextOf(const std::string& path) { return Label(path).GetText(); }
     Entities::Planet& Planet(int id) { return *Services().Start().Planets().at(id); }
     Entities::Planet* OnPage() {
         return runner->Game().Interface().planetPage.view->CurrentPlanet();

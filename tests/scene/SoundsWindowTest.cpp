@@ -40,19 +40,8 @@ protected:
         std::ifstream file(Preferences());
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
-    bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
     bool SwitchOn(const std::string& path) {
         return Find(path)->GetComponent<Engine::UI::Toggle>()->IsOn();
-    }
-    void Click(const std::string& path) {
-        const auto result = runner->Click(path);
-        ASSERT_TRUE(result.ok) << path << ": " << result.message << " reached " << result.reached;
     }
     void OpenWindow() {
         runner->Wait(0.5);

@@ -30,9 +30,6 @@ constexpr float OPENING = Views::PlanetView::OPEN_EFFECT_SECONDS;
 
 class World : public GameFixture {
 protected:
-    Engine::GameObject* Find(const std::string& path) {
-        return runner->Game().Engine().GetScene().Find(path);
-    }
     std::string PlanetPath(int id) { return "World/Planets/Planet " + std::to_string(id); }
     Views::PlanetView& View(int id) {
         return *Find(PlanetPath(id) + "/View")->GetComponent<Views::PlanetView>();
