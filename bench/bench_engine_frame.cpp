@@ -1,15 +1,20 @@
 // The engine's frame without drawing, for a scene of the game's size: 500 objects whose
 // components update, 300 stars each looping a twinkle sequence, 50 coroutines waiting a frame
-// or a time, and 20 looping animation clips; beside it, in the same run, an empty frame.
+// or a time, and 20 looping animation clips; beside it, in the same run, an empty frame. And a
+// scene of 2,000 objects each with a sprite and a collider and no step of their own, which the
+// frame's walks should not pay for: its time over the empty frame's, taken in turn, is `ratio`.
 // Each case also reports the heap allocations per frame, which the steady state should not need.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "CountedAllocations.h"
 #include "engine/Animator.h"
+#include "engine/CircleCollider.h"
 #include "engine/EngineContext.h"
+#include "engine/SpriteRenderer.h"
 
 namespace {
 
@@ -17,6 +22,7 @@ constexpr int MOVERS = 500;
 constexpr int STARS = 300;
 constexpr int WAITERS = 50;
 constexpr int ANIMATED = 20;
+constexpr int STEPLESS = 2000;
 
 // Moves along its lane every frame, as a cargo ship does.
 class Mover : public Engine::Component {
@@ -116,8 +122,40 @@ void BM_GameSizedFrame(benchmark::State& state) {
     RunFrames(state, true);
 }
 
+// 2,000 sprites with colliders beside an empty engine, a frame of each in turn.
+void BM_StepLessComponentsOverEmptyFrame(benchmark::State& state) {
+    Engine::EngineContext stepless;
+    Engine::GameObject& world = stepless.GetScene().CreateObject("World");
+    for (int i = 0; i < STEPLESS; ++i) {
+        Engine::GameObject& object = world.CreateChild("Sprite " + std::to_string(i));
+        object.AddComponent<Engine::SpriteRenderer>();
+        object.AddComponent<Engine::CircleCollider>(1.0f);
+    }
+    Engine::EngineContext empty;
+    for (int i = 0; i < 60; ++i) {
+        stepless.Frame(1.0f / 60.0f);
+        empty.Frame(1.0f / 60.0f);
+    }
+    double full = 0.0;
+    double bare = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        stepless.Frame(1.0f / 60.0f);
+        const auto middle = std::chrono::steady_clock::now();
+        empty.Frame(1.0f / 60.0f);
+        const auto end = std::chrono::steady_clock::now();
+        full += std::chrono::duration<double>(middle - start).count();
+        bare += std::chrono::duration<double>(end - middle).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["stepless_ns"] = 1e9 * full / frames;
+    state.counters["empty_ns"] = 1e9 * bare / frames;
+    state.counters["ratio"] = full / bare;
+}
+
 BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_GameSizedFrame);
+BENCHMARK(BM_StepLessComponentsOverEmptyFrame);
 
 }  // namespace
 
