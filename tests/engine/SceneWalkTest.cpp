@@ -112,86 +112,88 @@ StepKind Kind(const char* step) {
 const StepKind KINDS[] = {Kind<FixedNoter>("FixedUpdate"), Kind<UpdateNoter>("Update"),
                           Kind<LateNoter>("LateUpdate")};
 
-class SceneWalk : public testing::Test {
-protected:
+// An engine and the notes its components write; Frame runs one frame and returns its notes.
+struct Walked {
     Log Frame() {
-        _log.clear();
-        _context.Frame(FRAME);
-        Log taken = _log;
-        _log.clear();
+        log.clear();
+        context.Frame(FRAME);
+        Log taken = log;
+        log.clear();
         return taken;
     }
 
-    Log _log;
-    EngineContext _context;
-    Engine::Scene& _scene = _context.GetScene();
+    Log log;  // first: outlives the context
+    EngineContext context;
 };
 
-TEST_F(SceneWalk, EachStepReachesItsComponentsInTheOrderTheyBecameLive) {
-    for (const StepKind& kind : KINDS) {
-        SCOPED_TRACE(kind.step);
-        EngineContext context;
-        Log log;
-        const auto frame = [&] {
-            log.clear();
-            context.Frame(FRAME);
-            return log;
-        };
-        std::vector<GameObject*> objects;
-        std::vector<Noter*> noters;
-        for (const char* tag : {"a", "b", "c"}) {
-            GameObject& object = context.GetScene().CreateObject(tag);
-            object.AddComponent<Stepless>();
-            noters.push_back(&kind.add(object, log, tag));
-            object.AddComponent<Stepless>();
-            objects.push_back(&object);
-        }
-        EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
-        EXPECT_EQ(frame(), (Log{"a", "b", "c"})) << "the stepless neighbours change nothing";
+class SceneWalk : public testing::Test {
+protected:
+    Log Frame() { return _walked.Frame(); }
 
-        noters[1]->SetEnabled(false);
-        EXPECT_EQ(frame(), (Log{"a", "c"}));
-        noters[1]->SetEnabled(true);
-        EXPECT_EQ(frame(), (Log{"a", "c", "b"})) << "enabled again, it comes last";
+    Walked _walked;
+    Log& _log = _walked.log;
+    Engine::Scene& _scene = _walked.context.GetScene();
+};
 
-        objects[0]->SetActive(false);
-        EXPECT_EQ(frame(), (Log{"c", "b"}));
-        objects[0]->SetActive(true);
-        EXPECT_EQ(frame(), (Log{"c", "b", "a"}));
+// Each step's walk, one case per step: a component class that implements only that step.
+class SceneStepWalk : public testing::TestWithParam<StepKind> {
+protected:
+    Walked walked;
+    Log& log = walked.log;
+    Engine::Scene& scene = walked.context.GetScene();
+    const StepKind& kind = GetParam();
+};
 
-        objects[2]->Destroy();
-        EXPECT_EQ(frame(), (Log{"c", "b", "a"})) << "destroyed: it still runs this frame";
-        EXPECT_EQ(frame(), (Log{"b", "a"}));
+INSTANTIATE_TEST_SUITE_P(Steps, SceneStepWalk, testing::ValuesIn(KINDS),
+                         [](const testing::TestParamInfo<StepKind>& named) {
+                             return std::string(named.param.step);
+                         });
+
+TEST_P(SceneStepWalk, ReachesItsComponentsInTheOrderTheyBecameLive) {
+    std::vector<GameObject*> objects;
+    std::vector<Noter*> noters;
+    for (const char* tag : {"a", "b", "c"}) {
+        GameObject& object = scene.CreateObject(tag);
+        object.AddComponent<Stepless>();
+        noters.push_back(&kind.add(object, log, tag));
+        object.AddComponent<Stepless>();
+        objects.push_back(&object);
     }
+    EXPECT_EQ(walked.Frame(), (Log{"a", "b", "c"}));
+    EXPECT_EQ(walked.Frame(), (Log{"a", "b", "c"})) << "the stepless neighbours change nothing";
+
+    noters[1]->SetEnabled(false);
+    EXPECT_EQ(walked.Frame(), (Log{"a", "c"}));
+    noters[1]->SetEnabled(true);
+    EXPECT_EQ(walked.Frame(), (Log{"a", "c", "b"})) << "enabled again, it comes last";
+
+    objects[0]->SetActive(false);
+    EXPECT_EQ(walked.Frame(), (Log{"c", "b"}));
+    objects[0]->SetActive(true);
+    EXPECT_EQ(walked.Frame(), (Log{"c", "b", "a"}));
+
+    objects[2]->Destroy();
+    EXPECT_EQ(walked.Frame(), (Log{"c", "b", "a"})) << "destroyed: it still runs this frame";
+    EXPECT_EQ(walked.Frame(), (Log{"b", "a"}));
 }
 
-TEST_F(SceneWalk, AComponentTakenOffDuringAWalkIsNotReachedByIt) {
-    for (const StepKind& kind : KINDS) {
-        SCOPED_TRACE(kind.step);
-        EngineContext context;
-        Log log;
-        const auto frame = [&] {
-            log.clear();
-            context.Frame(FRAME);
-            return log;
-        };
-        GameObject& first = context.GetScene().CreateObject("First");
-        GameObject& second = context.GetScene().CreateObject("Second");
-        GameObject& third = context.GetScene().CreateObject("Third");
-        Noter& a = kind.add(first, log, "a");
-        Noter& b = kind.add(second, log, "b");
-        kind.add(second, log, "b2");
-        Noter& c = kind.add(third, log, "c");
-        EXPECT_EQ(frame(), (Log{"a", "b", "b2", "c"}));
+TEST_P(SceneStepWalk, DoesNotReachAComponentTakenOffDuringIt) {
+    GameObject& first = scene.CreateObject("First");
+    GameObject& second = scene.CreateObject("Second");
+    GameObject& third = scene.CreateObject("Third");
+    Noter& a = kind.add(first, log, "a");
+    Noter& b = kind.add(second, log, "b");
+    kind.add(second, log, "b2");
+    Noter& c = kind.add(third, log, "c");
+    EXPECT_EQ(walked.Frame(), (Log{"a", "b", "b2", "c"}));
 
-        a.action = [&b] { b.SetEnabled(false); };
-        EXPECT_EQ(frame(), (Log{"a", "b2", "c"}));
-        a.action = [&second] { second.SetActive(false); };
-        EXPECT_EQ(frame(), (Log{"a", "c"}));
-        c.action = [&a] { a.SetEnabled(false); };  // behind the walk: from the next frame
-        EXPECT_EQ(frame(), (Log{"a", "c"}));
-        EXPECT_EQ(frame(), (Log{"c"}));
-    }
+    a.action = [&b] { b.SetEnabled(false); };
+    EXPECT_EQ(walked.Frame(), (Log{"a", "b2", "c"}));
+    a.action = [&second] { second.SetActive(false); };
+    EXPECT_EQ(walked.Frame(), (Log{"a", "c"}));
+    c.action = [&a] { a.SetEnabled(false); };  // behind the walk: from the next frame
+    EXPECT_EQ(walked.Frame(), (Log{"a", "c"}));
+    EXPECT_EQ(walked.Frame(), (Log{"c"}));
 }
 
 TEST_F(SceneWalk, AComponentEnabledDuringUpdateMissesThatUpdateButNotTheLaterSteps) {
