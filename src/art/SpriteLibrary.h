@@ -66,8 +66,8 @@ public:
     // Writes the kept file when it lacks what StoreNext compressed or holds pictures that
     // failed their check; true when it was written.
     bool WriteKept();
-    // Whether the kept file lacks something StoreNext compressed.
-    bool HasUnwritten() const { return _keptChanged; }
+    // Whether everything painted so far is in the kept file.
+    bool AllKept() const { return _unstored.empty() && !_keptChanged; }
 
 private:
     struct Entry {

@@ -62,8 +62,7 @@ void ArtSchedule::RunFrameStage(Engine::FrameStage stage) {
 }
 
 bool ArtSchedule::Done() const {
-    return _art != nullptr && _art->IsRealised() && _sprites->StoreNext(0) == 0 &&
-           !_sprites->HasUnwritten();
+    return _art != nullptr && _art->IsRealised() && _sprites->AllKept();
 }
 
 void ArtSchedule::Gather(const Engine::GameObject& object, const Engine::Camera& camera) {

@@ -23,7 +23,8 @@ Engine::UI::Image& InterfaceKit::Picture(Engine::GameObject& parent, const std::
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
     Engine::UI::Image* target = &image;
-    Sprites()(spriteName, [target](const Engine::Sprite& sprite) { target->SetSprite(sprite); });
+    Sprites (&rect.GetGameObject())(
+        spriteName, [target](const Engine::Sprite& sprite) { target->SetSprite(sprite); });
     return image;
 }
 
@@ -55,15 +56,19 @@ Engine::GameObject& InterfaceKit::TabButton(Engine::GameObject& parent, const st
     return mark;
 }
 
-Views::SpriteSource InterfaceKit::Sprites() const {
+Views::SpriteSource InterfaceKit::Sprites(const Engine::GameObject* shownWith) const {
     SceneArt* art = &_art;
-    return [art](const std::string& name, std::function<void(const Engine::Sprite&)> use) {
-        art->WhenPainted(name, [use = std::move(use)](Engine::TextureHandle texture) {
-            Engine::Sprite sprite;
-            sprite.texture = texture;
-            use(sprite);
-        });
-    };
+    return
+        [art, shownWith](const std::string& name, std::function<void(const Engine::Sprite&)> use) {
+            art->WhenPainted(
+                name,
+                [use = std::move(use)](Engine::TextureHandle texture) {
+                    Engine::Sprite sprite;
+                    sprite.texture = texture;
+                    use(sprite);
+                },
+                shownWith);
+        };
 }
 
 Engine::GameObject& InterfaceKit::Page(Engine::GameObject& content, Views::PanelType type) const {

@@ -48,8 +48,9 @@ public:
                                   const Engine::UI::Placement& at, float textSize,
                                   const Engine::Vector2& markSize) const;
 
-    // Pictures by name for views that change them while the game runs (docs/art.md names).
-    Views::SpriteSource Sprites() const;
+    // Pictures by name for views that change them while the game runs (docs/art.md names);
+    // given the element that shows them, they are painted once it is first shown.
+    Views::SpriteSource Sprites(const Engine::GameObject* shownWith = nullptr) const;
 
     // The empty root of page `type` filling the panel's `content`, named after the page and
     // hidden: the data panel shows one page at a time.

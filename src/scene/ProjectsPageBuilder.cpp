@@ -99,7 +99,7 @@ Views::AbilityView& ProjectsPageBuilder::Node(Engine::GameObject& holder, std::i
     parts.nameLabel->SetAutoSizeMin(NODE_NAME_SIZE * 0.75f);
     auto& button = node.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(parts.background);
-    return node.AddComponent<Views::AbilityView>(id, parts, _kit.Sprites());
+    return node.AddComponent<Views::AbilityView>(id, parts, _kit.Sprites(&node));
 }
 
 void ProjectsPageBuilder::Links(Engine::GameObject& holder, const AbilityTreeLayout& layout,

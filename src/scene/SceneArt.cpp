@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Log.h"
+#include "engine/GameObject.h"
 #include "engine/IRenderer.h"
 #include "engine/SpriteRenderer.h"
 
@@ -44,13 +45,13 @@ void SceneArt::Compose(const std::string& name, std::function<Engine::Image(cons
     _composed[name] = std::move(make);
 }
 
-void SceneArt::WhenPainted(const std::string& name,
-                           std::function<void(Engine::TextureHandle)> use) {
+void SceneArt::WhenPainted(const std::string& name, std::function<void(Engine::TextureHandle)> use,
+                           const Engine::GameObject* shownWith) {
     CheckKnown(name);
     if (_realised) {
         use(Texture(name));
     } else {
-        _pending.push_back({name, std::move(use)});
+        _pending.push_back({name, std::move(use), nullptr, shownWith});
     }
 }
 
@@ -81,7 +82,9 @@ std::size_t SceneArt::DeliverShown(const std::set<const Engine::SpriteRenderer*>
     }
     std::vector<Pending> waiting;
     for (Pending& pending : _pending) {
-        if (pending.sprite == nullptr || shown.contains(pending.sprite)) {
+        const bool anywhere = pending.sprite == nullptr && pending.element == nullptr;
+        if (anywhere || shown.contains(pending.sprite) ||
+            (pending.element != nullptr && pending.element->ActiveInHierarchy())) {
             pending.use(Texture(pending.name));
         } else {
             waiting.push_back(std::move(pending));

@@ -20,6 +20,7 @@ class Log;
 }
 
 namespace Engine {
+class GameObject;
 class IRenderer;
 class SpriteRenderer;
 }  // namespace Engine
@@ -42,8 +43,10 @@ public:
     // Gives `sprite` the texture of `name`, now once realised, else when Realise runs. The
     // sprite's object must live until then (the world's objects live as long as the scene).
     void Bind(Engine::SpriteRenderer& sprite, const std::string& name);
-    // Calls `use` with the texture of `name`, now once realised, else when Realise runs.
-    void WhenPainted(const std::string& name, std::function<void(Engine::TextureHandle)> use);
+    // Calls `use` with the texture of `name`, now once realised, else when Realise runs, or
+    // when DeliverShown finds `shownWith` shown (with no element given, at its first call).
+    void WhenPainted(const std::string& name, std::function<void(Engine::TextureHandle)> use,
+                     const Engine::GameObject* shownWith = nullptr);
     // Makes `name` a picture of its own, drawn by `make` from the art's pictures (a bake of
     // several into one) when it is first needed, then bound and painted like any other.
     void Compose(const std::string& name, std::function<Engine::Image(const Painter&)> make);
@@ -51,8 +54,9 @@ public:
     std::shared_ptr<const Engine::Material> Material(const std::string& name);
 
     // Hands out now, painting what they need, the pictures of the sprites in `shown`, of the
-    // looks those sprites wear and of every request made without a sprite; the rest wait for
-    // PaintNext and Realise (or a later call that shows them). Returns how many still wait.
+    // looks those sprites wear, of the requests whose element is shown and of every request
+    // made without either; the rest wait for PaintNext and Realise (or a later call that shows
+    // them). Returns how many still wait.
     std::size_t DeliverShown(const std::set<const Engine::SpriteRenderer*>& shown);
     // Paints and uploads up to `count` of the pictures asked for so far and returns how many
     // are still to paint: a loading screen spreads the work over frames, then calls Realise.
@@ -79,6 +83,7 @@ private:
         std::string name;
         std::function<void(Engine::TextureHandle)> use;
         const Engine::SpriteRenderer* sprite = nullptr;  // whose picture it is, when known
+        const Engine::GameObject* element = nullptr;     // the element showing it, when known
     };
     std::vector<Pending> _pending;
 };
