@@ -38,8 +38,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(line.chart)) {
                 return std::nullopt;
             }
-        } else if (arg == "--idle-rate") {
-            line.idleRate = true;
+        } else if (arg == "--full-rate") {
+            line.fullRate = true;
         } else if (arg == "--days") {
             if (!value(number)) {
                 return std::nullopt;
@@ -97,7 +97,7 @@ std::string CommandLine::Help() {
            "       orbital-haul --headless --script FILE [--data-dir DIR] [--assets DIR]\n"
            "                    [--seed N] [--debug]\n"
            "       orbital-haul --headless --bot greedy|saver|careless [--days N]\n"
-           "                    [--chart PREFIX] [--idle-rate] [--data-dir DIR] [--assets DIR]\n"
+           "                    [--chart PREFIX] [--full-rate] [--data-dir DIR] [--assets DIR]\n"
            "                    [--seed N]\n"
            "\n"
            "Without --headless the game opens its window.\n"
@@ -115,9 +115,9 @@ std::string CommandLine::Help() {
            "  --bot STRATEGY  with --headless: a player bot plays N days (--days, 14 by\n"
            "                  default) in short sessions through the interface and prints\n"
            "                  what it measured as JSON lines; --chart PREFIX draws them\n"
-           "                  in PREFIX-wallet.svg and PREFIX-progress.svg; --idle-rate runs\n"
-           "                  its waits between touches at 10 frames a second, as an idle\n"
-           "                  device does (1/60 s otherwise)\n"
+           "                  in PREFIX-wallet.svg and PREFIX-progress.svg; its waits between\n"
+           "                  touches run at 10 frames a second, as an idle device runs\n"
+           "                  the game (--full-rate: 1/60 s)\n"
            "\n"
            "Script commands, one per line ('#' starts a comment):\n";
 }

@@ -16,7 +16,7 @@ struct CommandLine {
     std::string bot;        // with --headless: the player bot's strategy, in place of a script
     int days = 14;          // the bot's days of play
     std::string chart;      // the bot's picture (SVG), when given
-    bool idleRate = false;  // the bot's waits at an idle device's frame rate
+    bool fullRate = false;  // the bot's waits in the runner's own frames, not an idle device's
     std::string dataDir;    // empty: the platform's folder
     std::string assets;     // empty: the installed configuration
     std::uint64_t seed = 0;

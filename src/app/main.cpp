@@ -63,8 +63,8 @@ int RunBot(const App::CommandLine& line, const Scene::GameOptions& options) {
     Runner::HeadlessRunner runner(options, logs);
     Runner::BotRecord record(std::cout);
     Runner::PlayerBot bot(runner, *strategy, record);
-    if (line.idleRate) {
-        bot.SetWaitFrameSeconds(Runner::PlayerBot::IDLE_FRAME_SECONDS);
+    if (line.fullRate) {
+        bot.SetWaitFrameSeconds(runner.StepSeconds());
     }
     bot.PlayDays(line.days);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;

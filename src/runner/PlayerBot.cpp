@@ -119,8 +119,7 @@ PlayerBot::PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& recor
       _strategy(strategy),
       _record(record),
       _screen(runner),
-      _startUnix(runner.Clock().UnixSeconds()),
-      _waitFrameSeconds(runner.StepSeconds()) {}
+      _startUnix(runner.Clock().UnixSeconds()) {}
 
 double PlayerBot::GameSeconds() const {
     return _runner.Clock().UnixSeconds() - _startUnix;
@@ -482,22 +481,23 @@ void PlayerBot::Research() {
         return;
     }
     // The tree is taller than the page: it looks at the projects in view, scrolls on and looks
-    // again, down to the bottom, then back up to the top.
+    // again, to the far end.
     std::vector<std::string> looked;
     std::vector<std::string> wanted;
-    for (const bool down : {true, false}) {
-        for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
-            const Engine::UI::Rect viewport = _screen.Place(TREE);
-            for (const std::string& node : _screen.Children(TREE_NODES, "Ability")) {
-                if (_screen.Shown(node) && Inside(_screen.Place(node), viewport) &&
-                    std::find(looked.begin(), looked.end(), node) == looked.end()) {
-                    looked.push_back(node);
-                    LookAtProject(node, wanted);
-                }
+    // From the end it is nearest to the other end: the whole tree, the fewest drags.
+    const bool down = !AtEnd(TREE, TREE_NODES, true);
+    for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
+        const Engine::UI::Rect viewport = _screen.Place(TREE);
+        for (const std::string& node : _screen.Children(TREE_NODES, "Ability")) {
+            if (_screen.Shown(node) && Inside(_screen.Place(node), viewport) &&
+                std::find(looked.begin(), looked.end(), node) == looked.end()) {
+                looked.push_back(node);
+                LookAtProject(node, wanted);
             }
-            if (!_screen.Shown(PROJECTS_PAGE) || !ScrollList(TREE, TREE_NODES, down)) {
-                break;
-            }
+        }
+        if (!_screen.Shown(PROJECTS_PAGE) || AtEnd(TREE, TREE_NODES, down) ||
+            !ScrollList(TREE, TREE_NODES, down)) {
+            break;
         }
     }
     _wanted = std::move(wanted);
@@ -526,6 +526,15 @@ void PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>&
     }
     CloseWindows();
     OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE);
+}
+
+bool PlayerBot::AtEnd(const std::string& viewportPath, const std::string& contentPath,
+                      bool down) const {
+    // The list's bottom (or top) edge is in view: there is nothing more that way.
+    const Engine::UI::Rect viewport = _screen.Place(viewportPath);
+    const Engine::UI::Rect content = _screen.Place(contentPath);
+    return down ? content.y + content.height <= viewport.y + viewport.height + 1.0f
+                : content.y >= viewport.y - 1.0f;
 }
 
 bool PlayerBot::ScrollList(const std::string& viewportPath, const std::string& contentPath,
@@ -565,7 +574,8 @@ void PlayerBot::TendBenches() {
                 TendBench(card);
                 running += _screen.Text(card + "/Start Stop/Face/Label") == "Stop" ? 1 : 0;
             }
-            if (!_screen.Shown(BENCHES_PAGE) || !ScrollList(cards, BENCH_CARDS, true)) {
+            if (!_screen.Shown(BENCHES_PAGE) || AtEnd(cards, BENCH_CARDS, true) ||
+                !ScrollList(cards, BENCH_CARDS, true)) {
                 break;
             }
         }

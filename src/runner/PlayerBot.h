@@ -45,7 +45,7 @@ public:
     static constexpr double RESEARCH_LOOK_SECONDS = 60.0;  // the projects page, once a minute
     static constexpr double BENCH_LOOK_SECONDS = 60.0;     // the benches page, once a minute
     static constexpr double BOOST_LOOK_SECONDS = 60.0;     // the boosts page, when it has Hard
-    static constexpr double SCROLL_SECONDS = 1.0;          // a finger's drag over a list
+    static constexpr double SCROLL_SECONDS = 0.5;          // a finger's drag over a list
     static constexpr double SETTLE_SECONDS = 1.5;          // the list glides to a stop
     static constexpr int SCROLLS_PER_LOOK = 8;             // drags one way, at most
     static constexpr double SELL_LOOK_SECONDS = 20.0;      // the resources page when stuck
@@ -59,8 +59,8 @@ public:
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
-    // The frame length of the waits between its looks (the runner's own step by default); an
-    // idle device runs the game at IDLE_FRAME_SECONDS.
+    // The frame length of the waits between its looks: an idle device's by default (the play is
+    // the same as in the runner's own frames of 1/60 s, with a sixth of the frames).
     static constexpr float IDLE_FRAME_SECONDS = 0.1f;
     void SetWaitFrameSeconds(float seconds) { _waitFrameSeconds = seconds; }
 
@@ -86,6 +86,7 @@ private:
     void Research();
     void LookAtProject(const std::string& node, std::vector<std::string>& wanted);
     bool ScrollList(const std::string& viewport, const std::string& content, bool down);
+    bool AtEnd(const std::string& viewport, const std::string& content, bool down) const;
     void TendBenches();
     void TendBench(const std::string& card);
     bool BenchInputsThere(const std::string& card) const;
@@ -104,7 +105,7 @@ private:
     BotRecord& _record;
     Screen _screen;
     double _startUnix;
-    float _waitFrameSeconds;
+    float _waitFrameSeconds = IDLE_FRAME_SECONDS;
     double _playSeconds = 0.0;
     double _nextResearchLook = 0.0;
     double _nextSample = 0.0;

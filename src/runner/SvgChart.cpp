@@ -71,8 +71,21 @@ std::string SvgChart::Render() const {
             maxY = std::max(maxY, ScaledY(point.y));
         }
     }
+    // Linear: the top is a whole number of round steps (1, 2 or 5 times a power of ten), about
+    // five of them, so that each tick is a round value.
+    double yStep = 1.0;
     if (_logScale) {
         maxY = std::ceil(maxY);
+    } else {
+        const double rough = maxY / 5.0;
+        const double power = std::pow(10.0, std::floor(std::log10(rough)));
+        for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+            yStep = factor * power;
+            if (yStep >= rough) {
+                break;
+            }
+        }
+        maxY = std::ceil(maxY / yStep - 1e-9) * yStep;
     }
     const double left = MARGIN + 16.0;
     const double right = WIDTH - MARGIN / 2.0;
@@ -95,7 +108,7 @@ std::string SvgChart::Render() const {
         svg << "<text x=\"" << Number(px(x)) << "\" y=\"" << bottom + 18.0
             << "\" fill=\"#94a3b8\" text-anchor=\"middle\">" << Short(x) << "</text>\n";
     }
-    const int yTicks = _logScale ? static_cast<int>(maxY) : 5;
+    const int yTicks = static_cast<int>(std::lround(maxY / yStep));
     for (int i = 0; i <= yTicks; ++i) {
         const double scaled = maxY * i / std::max(yTicks, 1);
         const double value = _logScale ? std::pow(10.0, scaled) - 1.0 : scaled;

@@ -26,8 +26,6 @@ TEST(BotGame, AnHourOfPlayEndsTheTutorialResearchesAndLeavesASaveThatLoads) {
     Runner::HeadlessRunner runner(options, logs);
     Runner::BotRecord record(lines);
     Runner::PlayerBot bot(runner, Runner::PlayerBot::Strategy::Greedy, record);
-    // Frames of an idle device between its touches: the same play, a sixth of the frames.
-    bot.SetWaitFrameSeconds(Runner::PlayerBot::IDLE_FRAME_SECONDS);
     bot.PlayDays(3, AN_HOUR);
 
     EXPECT_GE(bot.PlaySeconds(), AN_HOUR);
