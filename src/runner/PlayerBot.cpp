@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "art/SpriteLibrary.h"
 #include "runner/HeadlessRunner.h"
+#include "scene/SceneArt.h"
 
 namespace Runner {
 
@@ -159,8 +162,15 @@ void PlayerBot::PlaySession(double seconds) {
     LookAtPointers();
     if (_strategy != Strategy::Careless) {
         // The icons are told apart by their pictures, which a game that draws nothing has
-        // not painted: they are painted once a sitting, as its first frame on screen would.
-        _runner.Game().Art().Realise();
+        // not painted: they are painted once a sitting, as its first frame on screen would,
+        // and kept in the data folder as the windowed game keeps them, to be read back at the
+        // next launch.
+        Scene::Game& game = _runner.Game();
+        game.Art().Realise();
+        game.Sprites().StoreNext(std::numeric_limits<std::size_t>::max());
+        if (game.Sprites().HasUnwritten()) {
+            game.Sprites().WriteKept();
+        }
     }
     while (_playSeconds < end) {
         Decide();
@@ -370,8 +380,10 @@ void PlayerBot::TapPlanets() {
         if (_screen.Shown(price) && count && *count <= soft) {
             _runner.Tap(planet + "/View/Body");
             Wait(OPENING_SECONDS);
-            _record.Purchase(planet.substr(PLANETS.size() + 1), *count, GameSeconds(),
-                             _playSeconds);
+            if (_screen.Shown(planet + "/Ship")) {
+                _record.Purchase(planet.substr(PLANETS.size() + 1), *count, GameSeconds(),
+                                 _playSeconds);
+            }
             return;
         }
     }
