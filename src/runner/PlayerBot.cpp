@@ -168,9 +168,7 @@ void PlayerBot::PlaySession(double seconds) {
         Scene::Game& game = _runner.Game();
         game.Art().Realise();
         game.Sprites().StoreNext(std::numeric_limits<std::size_t>::max());
-        if (game.Sprites().HasUnwritten()) {
-            game.Sprites().WriteKept();
-        }
+        game.Sprites().WriteKept();
     }
     while (_playSeconds < end) {
         Decide();
