@@ -11,6 +11,7 @@
 
 #include "art/SpriteLibrary.h"
 #include "runner/HeadlessRunner.h"
+#include "runner/TaskClaims.h"
 #include "scene/SceneArt.h"
 
 namespace Runner {
@@ -46,6 +47,8 @@ const std::string PRICE_ROWS = ABILITY_WINDOW + "/Research/Rows/Content";
 const std::string TUTORIAL_WINDOW = "UI/Tutorial/Window";
 const std::string POINTER = "Tutorial Arrow";
 const std::string PLANETS = "World/Planets";
+const std::string ASTEROID = "World/Asteroid";
+const std::string COMET = "World/Comet";
 const std::string SOFT_COUNTER = "UI/Counters/Soft/Label";
 constexpr int UPGRADE_ROWS = 3;
 constexpr int BENCH_INPUTS = 3;                 // the strip's slots 0..2; slot 3 is the product
@@ -63,11 +66,6 @@ std::string ParentOf(const std::string& path) {
 
 // A thing on offer and where to touch to buy it: a closed planet's body to tap, or an open
 // planet's body to tap and its upgrade button to click.
-// A list's rows lie wholly inside its viewport: a player can touch them.
-bool Inside(const Engine::UI::Rect& row, const Engine::UI::Rect& viewport) {
-    return row.width > 0.0f && row.y >= viewport.y &&
-           row.y + row.height <= viewport.y + viewport.height;
-}
 
 // "38/1": held 38, needed 1.
 bool Enough(const std::string& count) {
@@ -122,6 +120,7 @@ PlayerBot::PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& recor
       _strategy(strategy),
       _record(record),
       _screen(runner),
+      _reach(runner),
       _startUnix(runner.Clock().UnixSeconds()) {}
 
 double PlayerBot::GameSeconds() const {
@@ -234,7 +233,14 @@ void PlayerBot::Decide() {
     }
     FollowTutorial();
     ClaimTasks();
+    TapTargets();
     if (_playSeconds >= _nextResearchLook) {
+        // The cards show two tasks; the window, opened from them, shows every finished one.
+        const int claimed = _tutorialDone ? TaskClaims(_runner, _screen).ClaimInWindow() : 0;
+        for (int i = 0; i < claimed; ++i) {
+            _record.TaskClaimed(GameSeconds(), _playSeconds);
+            _idleSoft.reset();
+        }
         Research();
         _nextResearchLook = _playSeconds + RESEARCH_LOOK_SECONDS;
     }
@@ -330,7 +336,7 @@ void PlayerBot::FollowTutorial() {
         const std::string holder = ParentOf(pointer);
         if (_screen.Drawn(pointer) && holder.rfind(PLANETS, 0) != 0) {
             ClosePanel();
-            _runner.Tap(holder);
+            TapWorld(holder);
             _nextSell = _playSeconds;
         }
     }
@@ -376,7 +382,7 @@ void PlayerBot::TapPlanets() {
         const std::string price = planet + "/View/Body/Price";
         const auto count = Screen::Count(_screen.Text(price));
         if (_screen.Shown(price) && count && *count <= soft) {
-            _runner.Tap(planet + "/View/Body");
+            TapWorld(planet + "/View/Body");
             Wait(OPENING_SECONDS);
             if (_screen.Shown(planet + "/Ship")) {
                 _record.Purchase(planet.substr(PLANETS.size() + 1), *count, GameSeconds(),
@@ -387,8 +393,28 @@ void PlayerBot::TapPlanets() {
     }
     const std::string& pick = planets[_nextPlanetLook++ % planets.size()];
     if (_screen.Shown(pick + "/Ship")) {
-        _runner.Tap(pick + "/View/Body");
+        TapWorld(pick + "/View/Body");
         ClosePanel();
+    }
+}
+
+bool PlayerBot::TapWorld(const std::string& path) {
+    const WorldReach::Touch touch = _reach.Tap(path);
+    _playSeconds += touch.seconds;
+    return touch.tapped;
+}
+
+void PlayerBot::TapTargets() {
+    // The asteroid waits where it is: one on the frame is dragged clear of the interface if
+    // need be. The comet flies past, so it is tapped only where it is in the open.
+    Engine::Vector2 point;
+    if (_screen.Drawn(ASTEROID + "/Model") && _reach.PointOf(ASTEROID, point) &&
+        WorldReach::OnFrame(point)) {
+        ClosePanel();
+        TapWorld(ASTEROID);
+    }
+    if (_screen.Drawn(COMET + "/Main/Picture")) {
+        _reach.TapIfInOpen(COMET);
     }
 }
 
@@ -422,7 +448,7 @@ bool PlayerBot::Shop() {
         // Nothing to save for: each open planet's page shows its upgrades.
         for (const std::string& body : open) {
             const std::string planet = ParentOf(ParentOf(body)).substr(PLANETS.size() + 1);
-            _runner.Tap(body);
+            TapWorld(body);
             for (int row = 0; row < UPGRADE_ROWS; ++row) {
                 const std::string upgrade = PLANET_PAGE + "/Upgrade " + std::to_string(row);
                 const std::string button = upgrade + "/Button";
@@ -445,7 +471,7 @@ bool PlayerBot::Shop() {
     const ShoppingChoice::Offer& offer = offers[*choice];
     const Target& target = targets[*choice];
     ClosePanel();
-    _runner.Tap(target.body);
+    TapWorld(target.body);
     if (!target.button.empty()) {
         const bool paid = _runner.Click(target.button).ok;
         ClosePanel();
@@ -499,7 +525,7 @@ void PlayerBot::Research() {
     for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
         const Engine::UI::Rect viewport = _screen.Place(TREE);
         for (const std::string& node : _screen.Children(TREE_NODES, "Ability")) {
-            if (_screen.Shown(node) && Inside(_screen.Place(node), viewport) &&
+            if (_screen.Shown(node) && Screen::WhollyInside(_screen.Place(node), viewport) &&
                 std::find(looked.begin(), looked.end(), node) == looked.end()) {
                 looked.push_back(node);
                 LookAtProject(node, wanted);
@@ -576,7 +602,8 @@ void PlayerBot::TendBenches() {
         std::vector<std::string> looked;
         for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
             for (const std::string& card : _screen.Children(BENCH_CARDS, "Card")) {
-                if (!_screen.Shown(card) || !Inside(_screen.Place(card), _screen.Place(cards)) ||
+                if (!_screen.Shown(card) ||
+                    !Screen::WhollyInside(_screen.Place(card), _screen.Place(cards)) ||
                     std::find(looked.begin(), looked.end(), card) != looked.end()) {
                     continue;
                 }
@@ -692,7 +719,7 @@ void PlayerBot::BuyBoosts() {
                     newest = planet + "/View/Body";
                 }
             }
-            if (newest.empty() || !_runner.Tap(newest)) {
+            if (newest.empty() || !TapWorld(newest)) {
                 _runner.Click(CHOOSE_PLANET + "/Close");
                 continue;
             }

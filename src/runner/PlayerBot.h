@@ -17,6 +17,7 @@
 #include "runner/BotRecord.h"
 #include "runner/Screen.h"
 #include "runner/ShoppingChoice.h"
+#include "runner/WorldReach.h"
 
 namespace Runner {
 
@@ -81,6 +82,9 @@ private:
     void CloseWindows();
     void ClaimTasks();
     void TapPlanets();
+    // A world object tapped where a finger reaches it, the world dragged into view first.
+    bool TapWorld(const std::string& path);
+    void TapTargets();  // the asteroid and the comet, when on screen
     bool Shop();
     void Sell();
     void Research();
@@ -104,6 +108,7 @@ private:
     Strategy _strategy;
     BotRecord& _record;
     Screen _screen;
+    WorldReach _reach;
     double _startUnix;
     float _waitFrameSeconds = IDLE_FRAME_SECONDS;
     double _playSeconds = 0.0;

@@ -131,6 +131,10 @@ std::vector<std::string> Screen::Below(std::string_view root, std::string_view p
     return paths;
 }
 
+bool Screen::WhollyInside(const Engine::UI::Rect& row, const Engine::UI::Rect& view) {
+    return row.width > 0.0f && row.y >= view.y && row.y + row.height <= view.y + view.height;
+}
+
 std::optional<double> Screen::Count(std::string_view text) {
     std::string plain;
     bool inTag = false;

@@ -45,6 +45,8 @@ public:
     // The paths of every object at or below `root` whose name starts with `prefix`.
     std::vector<std::string> Below(std::string_view root, std::string_view prefix) const;
 
+    // A list's row lies wholly inside the list's view (and has a size): a finger can reach it.
+    static bool WhollyInside(const Engine::UI::Rect& row, const Engine::UI::Rect& view);
     // A shown count as a number: "<sprite=0>1.25K" is 1250, "12/50" is 12; none for no digits.
     static std::optional<double> Count(std::string_view text);
     // Whether a colour is the unaffordable price's strong red (the affordable one is white).
