@@ -2,7 +2,8 @@
 //   - BM_EmptyEngineFrame: an engine with nothing in it (the engine benchmark's empty frame);
 //   - BM_EmptyFrameDrawn: the same, cleared and presented offscreen (the drawing floor);
 //   - BM_WholeWorldFrame: the real game on the game's configuration with every planet open,
-//     its ship flying, update and render offscreen with the software renderer;
+//     its ship flying, update and render offscreen with the software renderer; `draw_calls` is
+//     the geometry calls a frame sends to SDL;
 //   - BM_WholeWorldFrameWithPlanetPage: the same with the planet page open over it;
 //   - BM_WholeWorldFrameWithProjectsPage: the same with the ability tree and a project's
 //     window open over it;
@@ -128,6 +129,7 @@ void RunWholeWorld(benchmark::State& state, const std::function<std::string(Scen
     for (int i = 0; i < 60; ++i) {
         game.Frame(STEP);
     }
+    const int calls = canvas.Renderer()->GeometryCalls();
     for (auto _ : state) {
         platform.clock.Advance(STEP);
         game.Frame(STEP);
@@ -135,6 +137,8 @@ void RunWholeWorld(benchmark::State& state, const std::function<std::string(Scen
     }
     state.counters["planets"] =
         static_cast<double>(game.Services().Saves().GlobalSave()->Planets.size());
+    state.counters["draw_calls"] = static_cast<double>(canvas.Renderer()->GeometryCalls() - calls) /
+                                   static_cast<double>(state.iterations());
 }
 
 void BM_WholeWorldFrame(benchmark::State& state) {

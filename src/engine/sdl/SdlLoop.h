@@ -19,7 +19,7 @@ class SdlLoop {
 public:
     static constexpr float MAX_DELTA_SECONDS = 0.25f;  // a stall (debugger, drag) is no leap
     static constexpr int TARGET_FPS = 60;
-    static constexpr int IDLE_FPS = 10;
+    static constexpr int IDLE_FPS = 6;
     static constexpr float IDLE_AFTER_SECONDS = 8.0f;  // without any input
 
     // The time one frame may take, given how long the player has left the game alone.

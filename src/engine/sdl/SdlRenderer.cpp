@@ -10,26 +10,26 @@ namespace Engine {
 
 namespace {
 
-constexpr int PAGE_SIZE = 2048;      // texels a side of an atlas page
-constexpr int PADDING = 1;           // texels of repeated edge round each picture on a page
-constexpr int LARGEST_PACKED = 512;  // a picture wider or taller has a texture of its own
+constexpr int ATLAS_PAGE_TEXELS = 2048;  // texels a side of an atlas page
+constexpr int ATLAS_BORDER = 1;          // texels of repeated edge round each picture on a page
+constexpr int LARGEST_PACKED = 512;      // a picture wider or taller has a texture of its own
 
-// `image` with its edge texels repeated `PADDING` deep all round.
+// `image` with its edge texels repeated `ATLAS_BORDER` deep all round.
 Image Bordered(const Image& image) {
     const int width = image.Width();
-    Image bordered(width + 2 * PADDING, image.Height() + 2 * PADDING);
+    Image bordered(width + 2 * ATLAS_BORDER, image.Height() + 2 * ATLAS_BORDER);
     const std::size_t row = static_cast<std::size_t>(bordered.Width()) * 4;
     for (int y = 0; y < bordered.Height(); ++y) {
-        const int from = std::clamp(y - PADDING, 0, image.Height() - 1);
+        const int from = std::clamp(y - ATLAS_BORDER, 0, image.Height() - 1);
         const std::uint8_t* source = image.Pixels().data() + static_cast<std::size_t>(from) *
                                                                  static_cast<std::size_t>(width) *
                                                                  4;
         std::uint8_t* out = bordered.Pixels().data() + static_cast<std::size_t>(y) * row;
-        for (int x = 0; x < PADDING; ++x) {
+        for (int x = 0; x < ATLAS_BORDER; ++x) {
             std::memcpy(out + x * 4, source, 4);
-            std::memcpy(out + (PADDING + width + x) * 4, source + (width - 1) * 4, 4);
+            std::memcpy(out + (ATLAS_BORDER + width + x) * 4, source + (width - 1) * 4, 4);
         }
-        std::memcpy(out + PADDING * 4, source, static_cast<std::size_t>(width) * 4);
+        std::memcpy(out + ATLAS_BORDER * 4, source, static_cast<std::size_t>(width) * 4);
     }
     return bordered;
 }
@@ -54,13 +54,16 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _atlas(PAGE_SIZE, PADDING) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _atlas(ATLAS_PAGE_TEXELS, ATLAS_BORDER) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
     if (known && info.max_texture_width > 0 &&
-        (info.max_texture_width < PAGE_SIZE || info.max_texture_height < PAGE_SIZE)) {
-        _atlas = TextureAtlas(std::min(info.max_texture_width, info.max_texture_height), PADDING);
+        (info.max_texture_width < ATLAS_PAGE_TEXELS ||
+         info.max_texture_height < ATLAS_PAGE_TEXELS)) {
+        _atlas =
+            TextureAtlas(std::min(info.max_texture_width, info.max_texture_height), ATLAS_BORDER);
     }
     if (known && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _tints = std::make_unique<SdlTintCache>(_renderer);
@@ -111,7 +114,7 @@ void SdlRenderer::Upload(const Slot& slot, const Image& image) {
         return;
     }
     const Image bordered = Bordered(image);
-    const SDL_Rect area{slot.place->rect.x - PADDING, slot.place->rect.y - PADDING,
+    const SDL_Rect area{slot.place->rect.x - ATLAS_BORDER, slot.place->rect.y - ATLAS_BORDER,
                         bordered.Width(), bordered.Height()};
     SDL_UpdateTexture(slot.texture, &area, bordered.Pixels().data(), bordered.Width() * 4);
 }
