@@ -266,40 +266,37 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord = {v.uv.x, v.uv.y};
     }
-    if (slot != nullptr && _tints) {
-        DrawTinted(texture.id, *slot, vertexCount, indices, indexCount);
-        return;
-    }
-    Submit(slot, opaque, _scratch.data(), vertexCount, indices, indexCount);
-}
-
-void SdlRenderer::Submit(const Slot* slot, bool opaque, const SDL_Vertex* vertices, int vertexCount,
-                         const int* indices, int count) {
+    const SDL_Vertex* drawn = _scratch.data();
     if (slot != nullptr && slot->place) {
         // The picture's coordinates onto its place on the page (kept inside the picture: past
         // its border lie its neighbours).
         const RectInt& rect = slot->place->rect;
         const auto page = static_cast<float>(_atlas.PageSize());
-        _mapped.assign(vertices, vertices + vertexCount);
+        const auto onPage = [page](float at, int offset, int length) {
+            return (static_cast<float>(offset) +
+                    std::clamp(at, 0.0f, 1.0f) * static_cast<float>(length)) /
+                   page;
+        };
+        _mapped = _scratch;
         for (SDL_Vertex& vertex : _mapped) {
-            vertex.tex_coord.x =
-                (static_cast<float>(rect.x) +
-                 std::clamp(vertex.tex_coord.x, 0.0f, 1.0f) * static_cast<float>(rect.width)) /
-                page;
-            vertex.tex_coord.y =
-                (static_cast<float>(rect.y) +
-                 std::clamp(vertex.tex_coord.y, 0.0f, 1.0f) * static_cast<float>(rect.height)) /
-                page;
+            vertex.tex_coord = {onPage(vertex.tex_coord.x, rect.x, rect.width),
+                                onPage(vertex.tex_coord.y, rect.y, rect.height)};
         }
-        vertices = _mapped.data();
+        drawn = _mapped.data();
     }
-    Queue(slot != nullptr ? slot->texture : nullptr, opaque, slot != nullptr && !slot->place,
-          vertices, vertexCount, indices, count);
+    SDL_Texture* native = slot != nullptr ? slot->texture : nullptr;
+    const bool kept = slot != nullptr && !slot->place;
+    if (slot != nullptr && _tints) {
+        DrawTinted(texture.id, *slot, drawn, vertexCount, indices, indexCount);
+        return;
+    }
+    Queue(native, opaque, kept, false, drawn, vertexCount, indices, indexCount);
 }
 
-void SdlRenderer::Queue(SDL_Texture* texture, bool opaque, bool kept, const SDL_Vertex* vertices,
-                        int vertexCount, const int* indices, int count) {
-    if (opaque && kept && _covers) {
+void SdlRenderer::Queue(SDL_Texture* texture, bool opaque, bool kept, bool white,
+                        const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int count) {
+    if (opaque && kept && !white && _covers) {
         Flush();
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         if (_covers->Draw(texture, vertices, vertexCount, indices, count, _frame, OutputWidth(),
@@ -322,6 +319,9 @@ void SdlRenderer::Queue(SDL_Texture* texture, bool opaque, bool kept, const SDL_
         if (place < 0) {
             place = static_cast<int>(_batch.vertices.size());
             _batch.vertices.push_back(vertices[indices[i]]);
+            if (white) {
+                _batch.vertices.back().color = {255, 255, 255, 255};
+            }
         }
         _batch.indices.push_back(place);
     }
@@ -348,8 +348,8 @@ void SdlRenderer::Flush() const {
     _batch.indices.clear();
 }
 
-void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount,
-                             const int* indices, int indexCount) {
+void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, const SDL_Vertex* drawn,
+                             int vertexCount, const int* indices, int indexCount) {
     const auto color = [this, indices](int index) -> const SDL_Color& {
         return _scratch[static_cast<std::size_t>(indices[index])].color;
     };
@@ -359,7 +359,6 @@ void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount
         return SameColor(color(first), color(first + 1)) &&
                SameColor(color(first), color(first + 2));
     };
-    _runSlot.assign(static_cast<std::size_t>(vertexCount), -1);
     int start = 0;
     while (start + 2 < indexCount) {
         const bool single = uniform(start);
@@ -373,33 +372,17 @@ void SdlRenderer::DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount
             tinted = _tints->Find(
                 id, {color(start).r, color(start).g, color(start).b, color(start).a}, slot.picture);
         }
-        if (tinted == nullptr) {
+        if (tinted != nullptr) {
+            // The copy spans the picture alone, drawn white: the colour is in its texels.
+            Queue(tinted, slot.opaque && color(start).a == 255, false, true, _scratch.data(),
+                  vertexCount, indices + start, end - start);
+        } else {
             bool opaque = slot.opaque;
             for (int i = start; i < end; ++i) {
                 opaque = opaque && color(i).a == 255;
             }
-            Submit(&slot, opaque, _scratch.data(), vertexCount, indices + start, end - start);
-        } else {
-            // The run's own vertices, white, with its triangles' sharing kept (the software
-            // renderer draws two triangles that share an edge as one rectangle).
-            const bool opaque = slot.opaque && color(start).a == 255;
-            _runVertices.clear();
-            _runIndices.clear();
-            for (int i = start; i < end; ++i) {
-                int& place = _runSlot[static_cast<std::size_t>(indices[i])];
-                if (place < 0) {
-                    place = static_cast<int>(_runVertices.size());
-                    SDL_Vertex vertex = _scratch[static_cast<std::size_t>(indices[i])];
-                    vertex.color = {255, 255, 255, 255};
-                    _runVertices.push_back(vertex);
-                }
-                _runIndices.push_back(place);
-            }
-            for (int i = start; i < end; ++i) {
-                _runSlot[static_cast<std::size_t>(indices[i])] = -1;
-            }
-            Queue(tinted, opaque, false, _runVertices.data(), static_cast<int>(_runVertices.size()),
-                  _runIndices.data(), static_cast<int>(_runIndices.size()));
+            Queue(slot.texture, opaque, !slot.place, false, drawn, vertexCount, indices + start,
+                  end - start);
         }
         start = end;
     }

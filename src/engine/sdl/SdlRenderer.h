@@ -76,20 +76,17 @@ private:
     // too large for a page or no page can be made.
     std::optional<TextureAtlas::Place> Pack(const Image& image);
     void Upload(const Slot& slot, const Image& image);
-    // Draws a slot's picture (null: the vertex colours alone) with converted vertices whose
-    // texture coordinates span the picture.
-    void Submit(const Slot* slot, bool opaque, const SDL_Vertex* vertices, int vertexCount,
-                const int* indices, int count);
     // Adds triangles to the waiting batch, sending the batch first if it cannot take them;
-    // `kept` says the texture is one of the slots' own (not a tinted copy), whose stretch over
-    // the whole frame may be kept.
-    void Queue(SDL_Texture* texture, bool opaque, bool kept, const SDL_Vertex* vertices,
+    // `kept` says the texture is one of the slots' own (not a tinted copy or a page), whose
+    // stretch over the whole frame may be kept; `white` draws the vertices without colour.
+    void Queue(SDL_Texture* texture, bool opaque, bool kept, bool white, const SDL_Vertex* vertices,
                int vertexCount, const int* indices, int count);
     // Sends the waiting batch to SDL (before anything else touches the frame or a texture).
     void Flush() const;
     // The software renderer's path: runs of triangles of one colour drawn from tinted copies.
-    void DrawTinted(std::uint32_t id, const Slot& slot, int vertexCount, const int* indices,
-                    int indexCount);
+    // `drawn` are the vertices on the slot's texture (its page's coordinates, if on one).
+    void DrawTinted(std::uint32_t id, const Slot& slot, const SDL_Vertex* drawn, int vertexCount,
+                    const int* indices, int indexCount);
 
     SDL_Renderer* _renderer;
     SDL_Texture* _frame = nullptr;  // drawn into instead of the output when set
@@ -107,9 +104,6 @@ private:
     std::optional<RectInt> _clip;            // none: the whole frame
     std::unique_ptr<SdlTintCache> _tints;    // the software renderer's
     std::unique_ptr<SdlCoverCache> _covers;  // the software renderer's
-    std::vector<SDL_Vertex> _runVertices;    // a tinted run's vertices, drawn white
-    std::vector<int> _runIndices;
-    std::vector<int> _runSlot;  // a vertex's place in the run, or -1
 };
 
 }  // namespace Engine
