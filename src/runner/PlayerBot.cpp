@@ -232,6 +232,7 @@ void PlayerBot::Decide() {
         _earned.pop_front();
     }
     FollowTutorial();
+    TapVisitors();
     ClaimTasks();
     TapTargets();
     if (_playSeconds >= _nextResearchLook) {
@@ -338,6 +339,16 @@ void PlayerBot::FollowTutorial() {
             ClosePanel();
             TapWorld(holder);
             _nextSell = _playSeconds;
+        }
+    }
+}
+
+void PlayerBot::TapVisitors() {
+    // A comet crossing the view or an asteroid waiting in it pays a reward for a tap.
+    for (const char* visitor : {"World/Comet", "World/Asteroid"}) {
+        if (_screen.Shown(visitor)) {
+            ClosePanel();
+            _runner.Tap(visitor);
         }
     }
 }
@@ -661,26 +672,41 @@ void PlayerBot::TendBench(const std::string& card) {
             _screen.Picture(strip + "/Slot " + std::to_string(BENCH_INPUTS) + "/Icon");
         return std::find(_wanted.begin(), _wanted.end(), product) != _wanted.end();
     };
+    const std::string product = "/Slot " + std::to_string(BENCH_INPUTS) + "/Icon";
     const bool running = _screen.Text(label) == "Stop";
+    // A bench without its inputs makes nothing, whether it runs or not.
     const bool stuck = !_screen.Shown(startStop) || !BenchInputsThere(card);
-    const bool onWanted = _wanted.empty() || (_screen.Shown(startStop) && wanted(card + "/Strip"));
-    if (!onWanted || (stuck && !running)) {
-        // The recipe window: a recipe making what a project lacks, or when it cannot run, the
-        // next one.
+    const bool makesWanted = _screen.Shown(startStop) && wanted(card + "/Strip");
+    if (makesWanted && stuck) {
+        // What it lacks is wanted too: another bench may make it.
+        for (int i = 0; i < BENCH_INPUTS; ++i) {
+            const std::string slot = card + "/Strip/Slot " + std::to_string(i);
+            const std::string icon = _screen.Picture(slot + "/Icon");
+            if (_screen.Shown(slot + "/Input") && !Enough(_screen.Text(slot + "/Count")) &&
+                std::find(_wanted.begin(), _wanted.end(), icon) == _wanted.end()) {
+                _wanted.push_back(icon);
+            }
+        }
+    }
+    if (stuck || !(_wanted.empty() || makesWanted)) {
+        // The recipe window: another recipe making something wanted, or when this one cannot
+        // run, the next one.
         if (!_runner.Click(card + "/Recipes").ok) {
             return;
         }
+        const std::string current = _screen.Picture(card + "/Strip" + product);
         std::vector<std::string> recipes;
         std::string pick;
         for (const std::string& entry : _screen.Children(RECIPE_ENTRIES, "Entry")) {
             if (_screen.Shown(entry + "/Unlocked")) {
                 recipes.push_back(entry);
-                if (pick.empty() && wanted(entry + "/Unlocked/Strip")) {
+                if (pick.empty() && wanted(entry + "/Unlocked/Strip") &&
+                    _screen.Picture(entry + "/Unlocked/Strip" + product) != current) {
                     pick = entry;
                 }
             }
         }
-        if (pick.empty() && stuck && !running && !recipes.empty()) {
+        if (pick.empty() && stuck && !recipes.empty()) {
             pick = recipes[_recipeTried[card]++ % recipes.size()];
         }
         if (!pick.empty()) {

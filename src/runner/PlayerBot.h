@@ -80,6 +80,7 @@ private:
     void LookAtPointers();
     void FollowTutorial();
     void CloseWindows();
+    void TapVisitors();
     void ClaimTasks();
     void TapPlanets();
     // A world object tapped where a finger reaches it, the world dragged into view first.
