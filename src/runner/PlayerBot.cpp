@@ -64,9 +64,6 @@ std::string ParentOf(const std::string& path) {
     return path.substr(0, path.rfind('/'));
 }
 
-// A thing on offer and where to touch to buy it: a closed planet's body to tap, or an open
-// planet's body to tap and its upgrade button to click.
-
 // "38/1": held 38, needed 1.
 bool Enough(const std::string& count) {
     const std::size_t slash = count.find('/');
@@ -78,6 +75,8 @@ bool Enough(const std::string& count) {
     return held && needed && *held >= *needed;
 }
 
+// A thing on offer and where to touch to buy it: a closed planet's body to tap, or an open
+// planet's body to tap and its upgrade button to click.
 struct Target {
     std::string body;
     std::string button;
@@ -157,6 +156,8 @@ void PlayerBot::PlaySession(double seconds) {
     // A player back from away looks at everything once.
     _nextResearchLook = _nextBenchLook = _nextBoostLook = _playSeconds;
     _idleSoft.reset();
+    _nextUpgradeLook = _playSeconds;
+    _cheapestUpgrade.clear();
     _earned.clear();  // the catch-up's credit is not income
     LookAtPointers();
     if (_strategy != Strategy::Careless) {
@@ -232,7 +233,6 @@ void PlayerBot::Decide() {
         _earned.pop_front();
     }
     FollowTutorial();
-    TapVisitors();
     ClaimTasks();
     TapTargets();
     if (_playSeconds >= _nextResearchLook) {
@@ -343,16 +343,6 @@ void PlayerBot::FollowTutorial() {
     }
 }
 
-void PlayerBot::TapVisitors() {
-    // A comet crossing the view or an asteroid waiting in it pays a reward for a tap.
-    for (const char* visitor : {"World/Comet", "World/Asteroid"}) {
-        if (_screen.Shown(visitor)) {
-            ClosePanel();
-            _runner.Tap(visitor);
-        }
-    }
-}
-
 void PlayerBot::ClaimTasks() {
     for (int i = 0; i < CLAIMS_PER_LOOK; ++i) {
         std::string claim;
@@ -455,28 +445,40 @@ bool PlayerBot::Shop() {
     const ShoppingChoice::Income income = Income();
     const auto goal = ShoppingChoice::Goal(offers, income);
     _saving = goal && !offers[*goal].affordable;
-    if (!goal) {
+    const bool lookAtUpgrades = !goal && _playSeconds >= _nextUpgradeLook;
+    if (lookAtUpgrades) {
         // Nothing to save for: each open planet's page shows its upgrades.
         for (const std::string& body : open) {
+            // A planet whose cheapest upgrade was dearer than the counter now is not opened.
+            const auto seen = _cheapestUpgrade.find(body);
+            if (seen != _cheapestUpgrade.end() && seen->second > soft) {
+                continue;
+            }
             const std::string planet = ParentOf(ParentOf(body)).substr(PLANETS.size() + 1);
+            double cheapest = std::numeric_limits<double>::infinity();
             TapWorld(body);
             for (int row = 0; row < UPGRADE_ROWS; ++row) {
                 const std::string upgrade = PLANET_PAGE + "/Upgrade " + std::to_string(row);
                 const std::string button = upgrade + "/Button";
                 const auto price = Screen::Count(_screen.Text(button + "/Face/Price"));
                 if (_screen.Shown(button) && price) {
+                    cheapest = std::min(cheapest, *price);
                     offers.push_back({planet + " " + _screen.Text(upgrade + "/Name"), *price,
                                       !_screen.LooksUnaffordable(button + "/Face/Price"), false,
                                       false});
                     targets.push_back({body, button});
                 }
             }
+            _cheapestUpgrade[body] = cheapest;
             ClosePanel();
         }
     }
     const auto choice = ShoppingChoice::Choose(offers, income);
     if (!choice) {
-        _idleSoft = soft;
+        if (lookAtUpgrades) {
+            _idleSoft = soft;
+            _nextUpgradeLook = _playSeconds + UPGRADE_LOOK_SECONDS;
+        }
         return false;
     }
     const ShoppingChoice::Offer& offer = offers[*choice];
@@ -496,6 +498,7 @@ bool PlayerBot::Shop() {
             return false;
         }
     }
+    _cheapestUpgrade.erase(target.body);  // its prices changed
     Spent(offer.price);
     _record.Purchase(offer.what, offer.price, GameSeconds(), _playSeconds);
     return true;

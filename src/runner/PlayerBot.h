@@ -50,6 +50,7 @@ public:
     static constexpr double SETTLE_SECONDS = 1.5;          // the list glides to a stop
     static constexpr int SCROLLS_PER_LOOK = 8;             // drags one way, at most
     static constexpr double SELL_LOOK_SECONDS = 20.0;      // the resources page when stuck
+    static constexpr double UPGRADE_LOOK_SECONDS = 5.0;    // the planets' pages, after none paid
     static constexpr double SAMPLE_SECONDS = 60.0;         // one sample a minute of play
     static constexpr double OPENING_SECONDS = 3.0;  // a bought planet's opening effect, and a frame
     static constexpr double INCOME_WINDOW_SECONDS = 120.0;  // the income is judged over this
@@ -80,7 +81,6 @@ private:
     void LookAtPointers();
     void FollowTutorial();
     void CloseWindows();
-    void TapVisitors();
     void ClaimTasks();
     void TapPlanets();
     // A world object tapped where a finger reaches it, the world dragged into view first.
@@ -117,8 +117,10 @@ private:
     double _nextSample = 0.0;
     double _nextSell = 0.0;
     double _nextBenchLook = 0.0;
+    double _nextUpgradeLook = 0.0;
     double _nextBoostLook = 0.0;
     int _benchesRunning = 0;                          // at the last look at the benches page
+    std::map<std::string, double> _cheapestUpgrade;   // by planet, as its page last showed
     std::map<std::string, std::size_t> _recipeTried;  // the recipe each bench card was given
     std::optional<double> _idleSoft;  // the counter at the last look with nothing to buy
     bool _saving = false;             // a planet is saved for: nothing else is bought
