@@ -17,8 +17,11 @@ int DayOf(double gameSeconds) {
 }
 
 // Distinct line colours on the dark background, reused in turn past the last.
+// One colour for each of "Soft" and the seventeen resources, told apart on the dark ground.
 const char* const PALETTE[] = {"#facc15", "#60a5fa", "#f87171", "#34d399", "#c084fc",
-                               "#fb923c", "#22d3ee", "#a3e635", "#f472b6", "#e5e7eb"};
+                               "#fb923c", "#22d3ee", "#a3e635", "#f472b6", "#e5e7eb",
+                               "#b45309", "#2563eb", "#15803d", "#7c3aed", "#be123c",
+                               "#0d9488", "#d946ef", "#a8a29e", "#854d0e", "#fde68a"};
 
 }  // namespace
 

@@ -89,7 +89,20 @@ std::string SvgChart::Render() const {
     }
     const double left = MARGIN + 16.0;
     const double right = WIDTH - MARGIN / 2.0;
-    const double top = MARGIN;
+    // The legend runs in rows across the plot's width; the plot starts below the last row.
+    std::vector<Point> legend;
+    double legendX = left;
+    double legendY = LEGEND_FIRST_ROW;
+    for (const Series& series : _series) {
+        const double width = LEGEND_SWATCH + LEGEND_CHAR * static_cast<double>(series.name.size());
+        if (legendX > left && legendX + width > right) {
+            legendX = left;
+            legendY += LEGEND_ROW;
+        }
+        legend.push_back({legendX, legendY});
+        legendX += width + LEGEND_GAP;
+    }
+    const double top = MARGIN + (legendY - LEGEND_FIRST_ROW);
     const double bottom = HEIGHT - MARGIN;
     auto px = [&](double x) { return left + (right - left) * x / maxX; };
     auto py = [&](double y) { return bottom - (bottom - top) * ScaledY(y) / maxY; };
@@ -110,9 +123,11 @@ std::string SvgChart::Render() const {
     }
     const int yTicks = static_cast<int>(std::lround(maxY / yStep));
     for (int i = 0; i <= yTicks; ++i) {
+        // A log tick stands at a power of ten (the scale is of the value plus one, so that 0
+        // has a place at the bottom).
         const double scaled = maxY * i / std::max(yTicks, 1);
-        const double value = _logScale ? std::pow(10.0, scaled) - 1.0 : scaled;
-        const double y = bottom - (bottom - top) * scaled / maxY;
+        const double value = !_logScale ? scaled : i == 0 ? 0.0 : std::pow(10.0, scaled);
+        const double y = py(value);
         svg << "<line x1=\"" << left << "\" x2=\"" << right << "\" y1=\"" << Number(y) << "\" y2=\""
             << Number(y) << "\" stroke=\"#1e293b\"/>\n"
             << "<text x=\"" << left - 6.0 << "\" y=\"" << Number(y + 4.0)
@@ -121,19 +136,19 @@ std::string SvgChart::Render() const {
     }
     svg << "<text x=\"" << (left + right) / 2.0 << "\" y=\"" << HEIGHT - 16.0
         << "\" fill=\"#cbd5e1\" text-anchor=\"middle\">" << Escaped(_xLabel) << "</text>\n";
-    double legendX = left;
-    for (const Series& series : _series) {
+    for (std::size_t i = 0; i < _series.size(); ++i) {
+        const Series& series = _series[i];
+        const Point place = legend[i];
         svg << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" << Escaped(series.colour)
             << "\" points=\"";
         for (const Point& point : series.points) {
             svg << Number(px(point.x)) << ',' << Number(py(point.y)) << ' ';
         }
         svg << "\"/>\n"
-            << "<rect x=\"" << Number(legendX) << "\" y=\"" << top - 22.0
+            << "<rect x=\"" << Number(place.x) << "\" y=\"" << Number(place.y - 11.0)
             << "\" width=\"12\" height=\"12\" fill=\"" << Escaped(series.colour) << "\"/>\n"
-            << "<text x=\"" << Number(legendX + 16.0) << "\" y=\"" << top - 11.0
+            << "<text x=\"" << Number(place.x + LEGEND_SWATCH) << "\" y=\"" << Number(place.y)
             << "\" fill=\"#e5e7eb\">" << Escaped(series.name) << "</text>\n";
-        legendX += 24.0 + 7.5 * static_cast<double>(series.name.size());
     }
     svg << "</svg>\n";
     return svg.str();
