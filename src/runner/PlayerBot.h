@@ -61,8 +61,9 @@ public:
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
-    // The frame length of the waits between its looks: an idle device's by default (the play is
-    // the same as in the runner's own frames of 1/60 s, with a sixth of the frames).
+    // The frame length of the waits between its looks, near an idle device's (the windowed game
+    // idles at 6 frames a second); the play is the same as in the runner's own frames of 1/60 s,
+    // with a sixth of the frames.
     static constexpr float IDLE_FRAME_SECONDS = 0.1f;
     void SetWaitFrameSeconds(float seconds) { _waitFrameSeconds = seconds; }
 
