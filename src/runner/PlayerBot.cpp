@@ -400,9 +400,19 @@ void PlayerBot::TapPlanets() {
 }
 
 bool PlayerBot::TapWorld(const std::string& path) {
-    const WorldReach::Touch touch = _reach.Tap(path);
-    _playSeconds += touch.seconds;
-    return touch.tapped;
+    for (int attempt = 0; attempt < REACH_ATTEMPTS; ++attempt) {
+        if (attempt > 0) {
+            // From far away a pan can end on another planet and open its page, whose panel
+            // then takes the next pans: close it and pan again from where the world now is.
+            ClosePanel();
+        }
+        const WorldReach::Touch touch = _reach.Tap(path);
+        _playSeconds += touch.seconds;
+        if (touch.tapped) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PlayerBot::TapTargets() {

@@ -58,6 +58,7 @@ public:
     static constexpr int PURCHASES_PER_LOOK = 8;  // at most this many buys before the next wait
     static constexpr int POINTED_CLICKS = 6;      // tutorial pointers followed in one look
     static constexpr int CLAIMS_PER_LOOK = 4;     // task claims in one look
+    static constexpr int REACH_ATTEMPTS = 3;      // pans towards one world object, then it gives up
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
