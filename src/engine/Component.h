@@ -92,7 +92,6 @@ private:
     bool _awake = false;
     bool _live = false;
     bool _started = false;
-    bool _startQueued = false;
     bool _destroyed = false;
     std::uint8_t _walksLeft = 0;  // one bit per Walk whose step the class does not implement
     std::array<std::size_t, WALK_COUNT> _slots{NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT};
