@@ -1,7 +1,7 @@
 // PlayerBot: each second it looks at the screen, follows the tutorial's pointers, claims
 // finished tasks, researches what it can pay, buys the cheapest planet or upgrade it can pay or
-// saves for a planet in reach, and sells ores when nothing else moves. Every touch goes through
-// the runner's player commands (Tap, Click, SetSlider, Back) and every reading through
+// saves for a planet in reach, and sells what it holds when nothing else moves. Every touch goes
+// through the runner's player commands (Tap, Click, SetSlider, Back) and every reading through
 // `Screen`; nothing here calls a service.
 #include "runner/PlayerBot.h"
 
@@ -37,7 +37,8 @@ const std::string BOOSTS_BUTTON = BAR + "/Boosters";
 const std::string CHOOSE_PLANET = "UI/Choose Planet/Banner";
 const std::string HARD_COUNTER = "UI/Counters/Hard/Label";
 const std::string SELL = RESOURCES_PAGE + "/Sell/Content";
-const std::string RESOURCE_ROWS = RESOURCES_PAGE + "/Rows/Content";
+const std::string RESOURCE_LIST = RESOURCES_PAGE + "/Rows";
+const std::string RESOURCE_ROWS = RESOURCE_LIST + "/Content";
 const std::string TASK_CARDS = "UI/Task Button/Button";
 const std::string TASK_ROWS = "UI/Windows/Task/Body/Content/Rows/Content";
 const std::string WINDOWS = "UI/Windows";
@@ -158,7 +159,8 @@ void PlayerBot::PlaySession(double seconds) {
     _idleSoft.reset();
     _nextUpgradeLook = _playSeconds;
     _cheapestUpgrade.clear();
-    _earned.clear();  // the catch-up's credit is not income
+    _earned.clear();   // the catch-up's credit is not income
+    _sellSoon = true;  // and the haul it brought is sold once the projects had their pick
     LookAtPointers();
     if (_strategy != Strategy::Careless) {
         // The icons are told apart by their pictures, which a game that draws nothing has
@@ -252,6 +254,11 @@ void PlayerBot::Decide() {
     if (_playSeconds >= _nextBoostLook) {
         BuyBoosts();
         _nextBoostLook = _playSeconds + BOOST_LOOK_SECONDS;
+    }
+    if (_sellSoon && !TutorialShowing()) {
+        Sell();
+        _sellSoon = false;
+        _nextSell = _playSeconds + SELL_LOOK_SECONDS;
     }
     int bought = 0;
     while (bought < PURCHASES_PER_LOOK && Shop()) {
@@ -453,6 +460,21 @@ bool PlayerBot::Shop() {
         }
     }
     const ShoppingChoice::Income income = Income();
+    // The saver holds back the "Soft" of the cheapest project it may research, once its income
+    // would gather it within its patience, while the project's other lacks come in; the others
+    // save only for a project whose one lack is "Soft".
+    _reserve = 0.0;
+    if (_projectGoal && _strategy == Strategy::Saver &&
+        _projectGoal->soft <= soft + income.perSecond * SAVER_PROJECT_PATIENCE_SECONDS) {
+        _reserve = _projectGoal->soft;
+    } else if (_projectGoal && _projectGoal->onlySoft) {
+        offers.push_back({"project " + _projectGoal->name, _projectGoal->soft,
+                          _projectGoal->soft <= soft, false, false, true});
+        targets.push_back({});
+    }
+    for (ShoppingChoice::Offer& offer : offers) {
+        offer.affordable = offer.affordable && (offer.project || offer.price <= soft - _reserve);
+    }
     const auto goal = ShoppingChoice::Goal(offers, income);
     _saving = goal && !offers[*goal].affordable;
     const bool lookAtUpgrades = !goal && _playSeconds >= _nextUpgradeLook;
@@ -474,8 +496,9 @@ bool PlayerBot::Shop() {
                 if (_screen.Shown(button) && price) {
                     cheapest = std::min(cheapest, *price);
                     offers.push_back({planet + " " + _screen.Text(upgrade + "/Name"), *price,
-                                      !_screen.LooksUnaffordable(button + "/Face/Price"), false,
-                                      false});
+                                      !_screen.LooksUnaffordable(button + "/Face/Price") &&
+                                          *price <= soft - _reserve,
+                                      false, false});
                     targets.push_back({body, button});
                 }
             }
@@ -494,6 +517,11 @@ bool PlayerBot::Shop() {
     const ShoppingChoice::Offer& offer = offers[*choice];
     const Target& target = targets[*choice];
     ClosePanel();
+    if (offer.project) {
+        // The "Soft" saved for a project is there: it is researched on the projects page.
+        _nextResearchLook = _playSeconds + RESEARCH_LOOK_SECONDS;
+        return Research();
+    }
     TapWorld(target.body);
     if (!target.button.empty()) {
         const bool paid = _runner.Click(target.button).ok;
@@ -515,35 +543,79 @@ bool PlayerBot::Shop() {
 }
 
 void PlayerBot::Sell() {
+    // The tutorial asks for a sale: its player sells what is asked, whatever it keeps.
+    const bool guided = TutorialShowing();
     if (!OpenPage(RESOURCES_BUTTON, RESOURCES_PAGE)) {
         return;
     }
-    _runner.Click(RESOURCES_PAGE + "/Tabs/Ores");
-    for (const std::string& row : _screen.Children(RESOURCE_ROWS, "Row")) {
-        if (!_screen.Shown(row) ||
-            Screen::Count(_screen.Text(row + "/Count")).value_or(0.0) < 1.0) {
+    for (const char* tab : {"Ores", "Alloys", "Items"}) {
+        // A tab opens at the top of its list, which is longer than the page once the later ores
+        // come: it sells the rows wholly in view, scrolls down and sells on. A row sold out
+        // leaves the list and the rows below move up, so the rows are told apart by name.
+        if (!ClickIfShown(RESOURCES_PAGE + "/Tabs/" + tab)) {
             continue;
         }
-        const std::string picture = _screen.Picture(row + "/Icon");
-        if (_strategy == Strategy::Saver &&
-            std::find(_wanted.begin(), _wanted.end(), picture) != _wanted.end()) {
-            continue;
+        const bool crafted = std::string_view(tab) != "Ores";
+        const bool keep = !guided;
+        std::vector<std::string> looked;
+        for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
+            while (SellNextRow(crafted, keep, looked)) {
+            }
+            if (!_screen.Shown(RESOURCES_PAGE) || AtEnd(RESOURCE_LIST, RESOURCE_ROWS, true) ||
+                !ScrollList(RESOURCE_LIST, RESOURCE_ROWS, true)) {
+                break;
+            }
         }
-        _runner.Click(row);
-        _runner.SetSlider(SELL + "/Slider", 1.0f);
-        _runner.Click(SELL + "/Sell");
     }
     ClosePanel();
 }
 
-void PlayerBot::Research() {
+bool PlayerBot::SellNextRow(bool crafted, bool keep, std::vector<std::string>& looked) {
+    const Engine::UI::Rect viewport = _screen.Place(RESOURCE_LIST);
+    for (const std::string& row : _screen.Children(RESOURCE_ROWS, "Row")) {
+        const std::string name = _screen.Text(row + "/Name");
+        if (!_screen.Shown(row) || !Screen::WhollyInside(_screen.Place(row), viewport) ||
+            std::find(looked.begin(), looked.end(), name) != looked.end()) {
+            continue;
+        }
+        looked.push_back(name);
+        // What a project asks is kept (the projects page says so), what the benches are to
+        // make, and the alloys and items a running bench takes: the ores are the income, the
+        // crafted goods are made to be used.
+        const std::string picture = _screen.Picture(row + "/Icon");
+        const auto among = [&picture](const std::vector<std::string>& icons) {
+            return std::find(icons.begin(), icons.end(), picture) != icons.end();
+        };
+        const double held = Screen::Count(_screen.Text(row + "/Count")).value_or(0.0);
+        if (held < 1.0 || (keep && (among(_wanted) || (crafted && among(_benchInputs))))) {
+            continue;
+        }
+        // Of what a project asks, only what is over its price is sold.
+        const auto asked = _asked.find(picture);
+        const double over = keep && asked != _asked.end() ? held - asked->second : held;
+        if (over < held * MIN_SALE_SHARE) {
+            continue;
+        }
+        if (_runner.Click(row).ok) {
+            _runner.SetSlider(SELL + "/Slider", static_cast<float>(over / held));
+            _runner.Click(SELL + "/Sell");
+        }
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::Research() {
     if (!OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE)) {
-        return;
+        return false;
     }
     // The tree is taller than the page: it looks at the projects in view, scrolls on and looks
     // again, to the far end.
     std::vector<std::string> looked;
     std::vector<std::string> wanted;
+    std::map<std::string, double> asked;
+    std::optional<ProjectGoal> goal;
+    bool researched = false;
     // From the end it is nearest to the other end: the whole tree, the fewest drags.
     const bool down = !AtEnd(TREE, TREE_NODES, true);
     for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
@@ -552,7 +624,7 @@ void PlayerBot::Research() {
             if (_screen.Shown(node) && Screen::WhollyInside(_screen.Place(node), viewport) &&
                 std::find(looked.begin(), looked.end(), node) == looked.end()) {
                 looked.push_back(node);
-                LookAtProject(node, wanted);
+                researched = LookAtProject(node, wanted, asked, goal) || researched;
             }
         }
         if (!_screen.Shown(PROJECTS_PAGE) || AtEnd(TREE, TREE_NODES, down) ||
@@ -561,31 +633,70 @@ void PlayerBot::Research() {
         }
     }
     _wanted = std::move(wanted);
+    _asked = std::move(asked);
+    _projectGoal = std::move(goal);
     ClosePanel();
+    return researched;
 }
 
-void PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>& wanted) {
+bool PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>& wanted,
+                              std::map<std::string, double>& asked,
+                              std::optional<ProjectGoal>& goal) {
+    bool researched = false;
     if (_runner.Click(node).ok) {
+        const std::string name = _screen.Text(ABILITY_WINDOW + "/Name");
+        const std::optional<double> soft = SoftAsked();
         if (_screen.Shown(RESEARCH_BUTTON)) {
-            const std::string name = _screen.Text(ABILITY_WINDOW + "/Name");
             if (_runner.Click(RESEARCH_BUTTON).ok) {
                 _record.Research(name, GameSeconds(), _playSeconds);
-                _idleSoft.reset();
+                Spent(soft.value_or(0.0));
+                researched = true;
             }
         } else if (_screen.Shown(PRICE_ROWS) &&
                    !_screen.Shown(ABILITY_WINDOW + "/Research/Locked")) {
             // A project it may research but cannot pay yet: what it lacks is wanted.
+            // Everything it asks is kept from sale, what it lacks is also made.
+            int lacking = 0;
             for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
+                if (!_screen.Shown(row)) {
+                    continue;
+                }
                 const std::string icon = _screen.Picture(row + "/Icon");
-                if (_screen.Shown(row) && !Enough(_screen.Text(row + "/Count")) &&
-                    std::find(wanted.begin(), wanted.end(), icon) == wanted.end()) {
+                const std::string count = _screen.Text(row + "/Count");
+                const std::size_t slash = count.find('/');
+                const double needed = slash == std::string::npos
+                                          ? 0.0
+                                          : Screen::Count(count.substr(slash + 1)).value_or(0.0);
+                asked[icon] = std::max(asked[icon], needed);
+                if (Enough(count)) {
+                    continue;
+                }
+                ++lacking;
+                if (std::find(wanted.begin(), wanted.end(), icon) == wanted.end()) {
                     wanted.push_back(icon);
                 }
+            }
+            if (soft && *soft > 0.0 && (!goal || *soft < goal->soft)) {
+                goal = ProjectGoal{name, *soft, lacking == 1 && *soft > Soft()};
             }
         }
     }
     CloseWindows();
     OpenPage(PROJECTS_BUTTON, PROJECTS_PAGE);
+    return researched;
+}
+
+std::optional<double> PlayerBot::SoftAsked() const {
+    const std::optional<double> counter = Screen::Count(_screen.Text(SOFT_COUNTER));
+    for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
+        const std::string count = _screen.Text(row + "/Count");
+        const std::size_t slash = count.find('/');
+        if (_screen.Shown(row) && slash != std::string::npos && counter &&
+            Screen::Count(count.substr(0, slash)) == counter) {
+            return Screen::Count(count.substr(slash + 1));
+        }
+    }
+    return std::nullopt;
 }
 
 bool PlayerBot::AtEnd(const std::string& viewportPath, const std::string& contentPath,
@@ -616,6 +727,15 @@ void PlayerBot::TendBenches() {
         return;
     }
     int running = 0;
+    std::vector<std::string> inputs;
+    // What the benches lacked at the last look stays wanted: a bench early on the page then
+    // knows that one further down waits for its product.
+    for (const std::string& icon : _benchWanted) {
+        if (std::find(_wanted.begin(), _wanted.end(), icon) == _wanted.end()) {
+            _wanted.push_back(icon);
+        }
+    }
+    _benchWanted.clear();
     const std::string cards = BENCHES_PAGE + "/Cards";
     for (const char* tab : {"Workshop", "Recycling"}) {
         // Changing tab shows the top of the cards: it looks, scrolls down and looks again.
@@ -633,7 +753,17 @@ void PlayerBot::TendBenches() {
                 }
                 looked.push_back(card);
                 TendBench(card);
-                running += _screen.Text(card + "/Start Stop/Face/Label") == "Stop" ? 1 : 0;
+                if (_screen.Text(card + "/Start Stop/Face/Label") == "Stop") {
+                    ++running;
+                    for (int i = 0; i < BENCH_INPUTS; ++i) {
+                        const std::string slot = card + "/Strip/Slot " + std::to_string(i);
+                        const std::string icon = _screen.Picture(slot + "/Icon");
+                        if (_screen.Shown(slot + "/Input") &&
+                            std::find(inputs.begin(), inputs.end(), icon) == inputs.end()) {
+                            inputs.push_back(icon);
+                        }
+                    }
+                }
             }
             if (!_screen.Shown(BENCHES_PAGE) || AtEnd(cards, BENCH_CARDS, true) ||
                 !ScrollList(cards, BENCH_CARDS, true)) {
@@ -642,6 +772,7 @@ void PlayerBot::TendBenches() {
         }
     }
     _benchesRunning = running;
+    _benchInputs = std::move(inputs);
     ClosePanel();
 }
 
@@ -666,7 +797,7 @@ void PlayerBot::TendBench(const std::string& card) {
         const std::string price = offer + "/Unlock/Face/Price";
         const auto count = Screen::Count(_screen.Text(price));
         if (_screen.Shown(offer + "/Unlock") && count && !_screen.LooksUnaffordable(price) &&
-            !_saving) {
+            !_saving && *count <= Soft() - _reserve) {
             const std::string name = _screen.Text(offer + "/Name");
             if (_runner.Click(offer + "/Unlock").ok) {
                 Spent(*count);
@@ -695,9 +826,11 @@ void PlayerBot::TendBench(const std::string& card) {
         for (int i = 0; i < BENCH_INPUTS; ++i) {
             const std::string slot = card + "/Strip/Slot " + std::to_string(i);
             const std::string icon = _screen.Picture(slot + "/Icon");
-            if (_screen.Shown(slot + "/Input") && !Enough(_screen.Text(slot + "/Count")) &&
-                std::find(_wanted.begin(), _wanted.end(), icon) == _wanted.end()) {
-                _wanted.push_back(icon);
+            if (_screen.Shown(slot + "/Input") && !Enough(_screen.Text(slot + "/Count"))) {
+                if (std::find(_wanted.begin(), _wanted.end(), icon) == _wanted.end()) {
+                    _wanted.push_back(icon);
+                }
+                _benchWanted.push_back(icon);
             }
         }
     }

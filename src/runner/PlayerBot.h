@@ -26,8 +26,8 @@ class HeadlessRunner;
 class PlayerBot {
 public:
     enum class Strategy {
-        Greedy,    // buys the cheapest thing it can pay, researches, sells ores when stuck
-        Saver,     // as greedy, but keeps the ores the next project asks for
+        Greedy,    // buys the cheapest thing it can pay, researches, sells what it holds when stuck
+        Saver,     // as greedy, but holds its "Soft" longer for the next project
         Careless,  // only taps planets
     };
     static std::optional<Strategy> StrategyNamed(std::string_view name);
@@ -50,8 +50,9 @@ public:
     static constexpr double SETTLE_SECONDS = 1.5;          // the list glides to a stop
     static constexpr int SCROLLS_PER_LOOK = 8;             // drags one way, at most
     static constexpr double SELL_LOOK_SECONDS = 20.0;      // the resources page when stuck
-    static constexpr double UPGRADE_LOOK_SECONDS = 5.0;    // the planets' pages, after none paid
-    static constexpr double SAMPLE_SECONDS = 60.0;         // one sample a minute of play
+    static constexpr double MIN_SALE_SHARE = 0.1;  // a smaller share over a project's price stays
+    static constexpr double UPGRADE_LOOK_SECONDS = 5.0;  // the planets' pages, after none paid
+    static constexpr double SAMPLE_SECONDS = 60.0;       // one sample a minute of play
     static constexpr double OPENING_SECONDS = 3.0;  // a bought planet's opening effect, and a frame
     static constexpr double INCOME_WINDOW_SECONDS = 120.0;  // the income is judged over this
     static constexpr int LAST_GUIDED_STEP = 5;              // the tutorial's window closes after it
@@ -59,6 +60,10 @@ public:
     static constexpr int POINTED_CLICKS = 6;      // tutorial pointers followed in one look
     static constexpr int CLAIMS_PER_LOOK = 4;     // task claims in one look
     static constexpr int REACH_ATTEMPTS = 3;      // pans towards one world object, then it gives up
+    // The saver holds back the "Soft" of a project that half an hour of play's income would
+    // gather; the others save only for a project that lacks just "Soft" and that a few
+    // minutes' income would pay, as for a planet.
+    static constexpr double SAVER_PROJECT_PATIENCE_SECONDS = 1800.0;
 
     PlayerBot(HeadlessRunner& runner, Strategy strategy, BotRecord& record);
 
@@ -90,8 +95,24 @@ private:
     void TapTargets();  // the asteroid and the comet, when on screen
     bool Shop();
     void Sell();
-    void Research();
-    void LookAtProject(const std::string& node, std::vector<std::string>& wanted);
+    // Sells the first row in view not looked at yet, unless `keep` and it is kept; false when
+    // none is left in view.
+    bool SellNextRow(bool crafted, bool keep, std::vector<std::string>& looked);
+    // The project asking the least "Soft" of those it may research, and how much.
+    struct ProjectGoal {
+        std::string name;
+        double soft = 0.0;
+        bool onlySoft = false;  // everything else it asks is held
+    };
+    // Looks through the projects page; true when something was researched.
+    bool Research();
+    // One project's window: researched when it can pay; otherwise what it lacks is added to
+    // `wanted`, everything it asks to `asked`, and it may become the goal.
+    bool LookAtProject(const std::string& node, std::vector<std::string>& wanted,
+                       std::map<std::string, double>& asked, std::optional<ProjectGoal>& goal);
+    // The "Soft" the open project window asks, told by the row whose held count is the
+    // counter's.
+    std::optional<double> SoftAsked() const;
     bool ScrollList(const std::string& viewport, const std::string& content, bool down);
     bool AtEnd(const std::string& viewport, const std::string& content, bool down) const;
     void TendBenches();
@@ -125,8 +146,11 @@ private:
     std::map<std::string, double> _cheapestUpgrade;   // by planet, as its page last showed
     std::map<std::string, std::size_t> _recipeTried;  // the recipe each bench card was given
     std::optional<double> _idleSoft;  // the counter at the last look with nothing to buy
-    bool _saving = false;             // a planet is saved for: nothing else is bought
-    double _spent = 0.0;              // "Soft" paid so far
+    bool _saving = false;             // a planet or project is saved for: nothing else is bought
+    bool _sellSoon = false;           // back from away: sell before shopping
+    std::optional<ProjectGoal> _projectGoal;  // the cheapest, at the last look at the projects
+    double _reserve = 0.0;                    // "Soft" the saver does not spend
+    double _spent = 0.0;                      // "Soft" paid so far
     std::deque<std::pair<double, double>> _earned;  // play seconds, counter plus spending
     bool _tutorialDone = false;
     std::string _tutorialText;  // the tutorial window's text at the last look at the step
@@ -134,9 +158,13 @@ private:
     std::size_t _nextPlanetLook = 0;
     std::vector<std::string> _worldPointers;      // the tutorial's arrows in the world
     std::vector<std::string> _interfacePointers;  // and on the interface's controls
-    // The icons of what the projects it may research lack: the benches make them, and the
-    // saver keeps those ores from sale.
+    // The icons of what the projects it may research lack: the benches make them, and they
+    // are kept from sale, as is as much of everything else as those projects ask (`_asked`,
+    // the most any of them asks).
     std::vector<std::string> _wanted;
+    std::map<std::string, double> _asked;
+    std::vector<std::string> _benchInputs;  // what the running benches take, at the last look
+    std::vector<std::string> _benchWanted;  // what benches making something wanted lacked
 };
 
 }  // namespace Runner

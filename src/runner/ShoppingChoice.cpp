@@ -1,4 +1,4 @@
-// ShoppingChoice: save for a planet in reach, otherwise the cheapest payable offer.
+// ShoppingChoice: save for a planet or project in reach, otherwise the cheapest payable offer.
 #include "runner/ShoppingChoice.h"
 
 namespace Runner {
@@ -7,7 +7,7 @@ std::optional<std::size_t> ShoppingChoice::Goal(const std::vector<Offer>& offers
     std::optional<std::size_t> goal;
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const Offer& offer = offers[i];
-        if (!offer.planet) {
+        if (!offer.planet && !offer.project) {
             continue;
         }
         if (offer.pointed) {

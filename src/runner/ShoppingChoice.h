@@ -1,7 +1,7 @@
 // What a player buys next from what the screen offers: the cheapest thing they can pay, unless a
-// planet is worth saving for. A planet is worth it when the tutorial points at it, or (once the
-// tutorial is over) when the income of the last minutes would pay it within a few minutes; then
-// nothing else is bought until it is paid.
+// planet or a project is worth saving for. A planet is worth it when the tutorial points at it,
+// or a project whose one lack is "Soft" (once the tutorial is over), when the income of the last
+// minutes would pay it within a few minutes. Then nothing else is bought until it is paid.
 #pragma once
 
 #include <optional>
@@ -19,8 +19,9 @@ public:
         std::string what;
         double price = 0.0;
         bool affordable = false;  // the price as the screen draws it: payable or in red
-        bool planet = false;      // a closed planet (the others are upgrades)
+        bool planet = false;      // a closed planet
         bool pointed = false;     // the tutorial's arrow is beside it
+        bool project = false;     // a project lacking only "Soft" (the others are upgrades)
     };
 
     struct Income {
@@ -29,9 +30,9 @@ public:
         bool guided = false;     // the tutorial's window is up: only its arrow sets a goal
     };
 
-    // The offer to take now, or none: nothing payable, or saving for a planet.
+    // The offer to take now, or none: nothing payable, or saving for a planet or project.
     static std::optional<std::size_t> Choose(const std::vector<Offer>& offers, Income income);
-    // The planet saved for, if any.
+    // The planet or project saved for, if any: the cheapest in reach.
     static std::optional<std::size_t> Goal(const std::vector<Offer>& offers, Income income);
 };
 
