@@ -1,4 +1,5 @@
-// The bot's choice between buying now and saving for a planet, from what a screen offers.
+// The bot's choice between buying now and saving for a planet or a project, from what a screen
+// offers.
 #include "runner/ShoppingChoice.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ std::vector<Offer> PlanetOneScreen(double soft, bool pointed) {
             {"Planet 0 Cargo", 24.0, soft >= 24.0, false, false}};
 }
 
-TEST(ShoppingChoice, SavesForThePlanetInReachAndBuysTheCheapestOtherwise) {
+TEST(ShoppingChoice, SavesForThePlanetOrProjectInReachAndBuysTheCheapestOtherwise) {
     struct Case {
         const char* what;
         std::vector<Offer> offers;
@@ -50,6 +51,27 @@ TEST(ShoppingChoice, SavesForThePlanetInReachAndBuysTheCheapestOtherwise) {
           {"Planet 1 Cargo", 40.0, true, false, false}},
          {950.0, 0.0, false},
          "Planet 2"},
+        {"a project lacking only Soft that five minutes of income reach: saves",
+         {{"project Outer Charts", 2000.0, false, false, false, true},
+          {"Planet 0 Cargo", 24.0, true, false, false}},
+         {1500.0, 2.0, false},
+         std::nullopt},
+        {"the project's Soft is there: it is taken before a cheaper upgrade",
+         {{"project Outer Charts", 2000.0, true, false, false, true},
+          {"Planet 0 Cargo", 24.0, true, false, false}},
+         {2100.0, 2.0, false},
+         "project Outer Charts"},
+        {"a project far out of reach: the cheapest upgrade",
+         {{"project Outer Charts", 2000.0, false, false, false, true},
+          {"Planet 0 Cargo", 24.0, true, false, false}},
+         {100.0, 0.5, false},
+         "Planet 0 Cargo"},
+        {"a cheaper planet in reach goes before a project in reach",
+         {{"project Outer Charts", 2000.0, false, false, false, true},
+          {"Planet 2", 1800.0, false, true, false},
+          {"Planet 0 Cargo", 24.0, true, false, false}},
+         {1500.0, 2.0, false},
+         std::nullopt},
         {"an upgrade drawn in red is not payable whatever its price says",
          {{"Planet 0 Cargo", 10.0, false, false, false},
           {"Planet 0 Ship Speed", 20.0, true, false, false}},
