@@ -25,7 +25,7 @@ namespace Layout = InterfaceLayout;
 
 namespace {
 
-constexpr float CONTENT_WIDTH = AwayWindowBuilder::BODY_WIDTH - 2.0f * Layout::WINDOW_PADDING;
+constexpr float CONTENT_WIDTH = Layout::WindowContentWidth(AwayWindowBuilder::BODY_WIDTH);
 constexpr float CONTENT_HEIGHT =
     AwayWindowBuilder::BODY_SIZE.y - 3.0f * Layout::WINDOW_PADDING - Layout::WINDOW_TITLE_HEIGHT;
 

@@ -67,5 +67,9 @@ inline constexpr float WINDOW_BOTTOM = EDGE;
 inline constexpr float WINDOW_TITLE_HEIGHT = 120.0f;
 inline constexpr float WINDOW_TITLE_SIZE = 56.0f;
 inline constexpr float WINDOW_PADDING = 32.0f;  // around the content inside the frame
+// The width of a window's content area, in a body `bodyWidth` wide.
+constexpr float WindowContentWidth(float bodyWidth) {
+    return bodyWidth - 2.0f * WINDOW_PADDING;
+}
 
 }  // namespace Scene::InterfaceLayout

@@ -22,7 +22,7 @@ namespace Layout = InterfaceLayout;
 
 namespace {
 
-constexpr float CONTENT_WIDTH = SoundsWindowBuilder::BODY_WIDTH - 2.0f * Layout::WINDOW_PADDING;
+constexpr float CONTENT_WIDTH = Layout::WindowContentWidth(SoundsWindowBuilder::BODY_WIDTH);
 
 }  // namespace
 

@@ -47,7 +47,7 @@ Views::TaskWindowView& TaskWindowBuilder::Build(Engine::GameObject& windows) con
         WindowFrameBuilder(_kit).Build(windows, "Task", "Tasks", BODY_SIZE);
     const std::size_t count = RowCount();
     const float rowsHeight = static_cast<float>(count) * (ROW_SIZE.y + ROW_SPACING) + ROW_SPACING;
-    const float width = BODY_SIZE.x - 2.0f * InterfaceLayout::WINDOW_PADDING;
+    const float width = InterfaceLayout::WindowContentWidth(BODY_SIZE.x);
     Engine::UI::ScrollRect& scroll = _kit.Widgets().ScrollView(
         *frame.content, "Rows", {CENTRE, CENTRE, {0.0f, 0.0f}, {width, rowsHeight}}, rowsHeight);
     scroll.GetGameObject().GetComponent<Engine::UI::RectTransform>()->Stretch();

@@ -73,7 +73,7 @@ WindowFrameBuilder::Frame WindowFrameBuilder::Build(Engine::GameObject& windows,
         {TOP,
          TOP,
          {0.0f, -top},
-         {bodySize.x - 2.0f * Layout::WINDOW_PADDING, bodySize.y - top - Layout::WINDOW_PADDING}});
+         {Layout::WindowContentWidth(bodySize.x), bodySize.y - top - Layout::WINDOW_PADDING}});
     frame.content = &content.GetGameObject();
     return frame;
 }
