@@ -59,7 +59,8 @@ struct FrameTime : Core::IFrameTime {
 class LateGame {
 public:
     explicit LateGame(const Settings::IAssetSource& assets, std::int64_t absentSeconds)
-        : _rules({_log, _timeUtility, _frameTime, assets, _storage, _quiet, _timeline, _quiet,
+        : _rules({{_log, _timeUtility, _frameTime, assets, _storage, _quiet, _timeline},
+                  _quiet,
                   [this]() -> Services::IWindowCloser& { return _quiet; }}) {
         bool isFirstLaunch = false;
         _saves.LoadPlayerData(isFirstLaunch);

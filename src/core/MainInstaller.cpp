@@ -14,13 +14,13 @@ namespace Core {
 MainInstaller::MainInstaller(const Environment& env) : _sound(env.soundService) {
     env.log.Debug("Created SoundService");
     Engine::Scene& scene = env.engine.GetScene();
-    _rules = std::make_unique<RulesInstaller>(RulesInstaller::Environment{
-        env.log, env.timeUtility, env.frameTime, env.assets, env.saveStorage, env.analyticsSink,
-        env.delayedCalls, _sound, [this, &env]() -> Services::IWindowCloser& {
-            _ui = std::make_unique<Services::UIService>();
-            env.log.Debug("Created UIService");
-            return *_ui;
-        }});
+    const auto makeWindowCloser = [this, &env]() -> Services::IWindowCloser& {
+        _ui = std::make_unique<Services::UIService>();
+        env.log.Debug("Created UIService");
+        return *_ui;
+    };
+    _rules = std::make_unique<RulesInstaller>(
+        RulesInstaller::Environment{env, _sound, makeWindowCloser});
     scene.CreateObject("UpdateService").AddComponent<Scene::UpdateServiceHost>(Updates());
     scene.CreateObject("TimeService").AddComponent<Scene::TimeServiceHost>(Clock());
 

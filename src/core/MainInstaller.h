@@ -49,16 +49,10 @@ class StartGameService;
 
 class MainInstaller {
 public:
-    // What the platform and the scene provide before the services exist.
-    struct Environment {
+    // What the platform and the scene provide before the services exist: the rules' outside,
+    // then the engine, the sound and the preferences.
+    struct Environment : RulesInstaller::Outside {
         Engine::EngineContext& engine;
-        Log& log;
-        const TimeUtility& timeUtility;
-        const IFrameTime& frameTime;
-        const Settings::IAssetSource& assets;  // the eight configuration assets
-        Services::ISaveStorage& saveStorage;
-        Services::IAnalyticsSink& analyticsSink;
-        Services::IDelayedCalls& delayedCalls;
         Services::SoundService& soundService;  // the sound component placed in the scene
         Engine::KeyValueStore& preferences;    // keeps a summary of time away not yet seen
     };

@@ -34,15 +34,20 @@ namespace Core {
 
 class RulesInstaller {
 public:
-    // What the rules are given: the configuration and the outside they call.
-    struct Environment {
+    // The configuration and the outside the rules call, as the platform provides them (the
+    // game's installer is given them too, with more).
+    struct Outside {
         Log& log;
         const TimeUtility& timeUtility;
         const IFrameTime& frameTime;
         const Settings::IAssetSource& assets;  // the eight configuration assets
         Services::ISaveStorage& saveStorage;
         Services::IAnalyticsSink& analyticsSink;
-        Services::IDelayedCalls& delayedCalls;    // the tutorial's timer
+        Services::IDelayedCalls& delayedCalls;  // the tutorial's timer
+    };
+
+    // What the rules are given: the outside, and what the caller makes for them.
+    struct Environment : Outside {
         Services::ICurrencySound& currencySound;  // a claimed task reward
         // Makes (or hands over) what closes every window at the tutorial's step 5, in its
         // place in the order: the game's interface service is made there.

@@ -50,8 +50,11 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     Services::SoundService& sound =
         _sound.Place(_engine.GetScene(), options.soundsDir, _preferences, _log);
     const Core::MainInstaller::Environment environment{
-        _engine,        _log,          _timeUtility, _frameTime,  _assets, _platform.saveStorage,
-        _analyticsSink, _delayedCalls, sound,        _preferences};
+        {_log, _timeUtility, _frameTime, _assets, _platform.saveStorage, _analyticsSink,
+         _delayedCalls},
+        _engine,
+        sound,
+        _preferences};
     _installer = std::make_unique<Core::MainInstaller>(environment);
     int planetCount = 1;
     for (const auto& planet : _installer->Settings().Planets().PlanetsList()) {

@@ -84,7 +84,8 @@ inline Settings::MemoryAssetSource FixtureAssets() {
 
 struct EconomyWorld {
     explicit EconomyWorld(const Settings::IAssetSource& assets = FixtureAssets())
-        : rules({log, timeUtility, frameTime, assets, storage, sink, timeline, sound,
+        : rules({{log, timeUtility, frameTime, assets, storage, sink, timeline},
+                 sound,
                  [this]() -> Services::IWindowCloser& { return windows; }}) {}
 
     // A first launch: a new record (100 "Soft"), the wallet's lists, the clock started at T0.
