@@ -41,7 +41,7 @@ PlanetPageBuilder::Page PlanetPageBuilder::Build(Engine::GameObject& content) co
 
     Views::PlanetPanelView::Parts parts;
     parts.hint = &widgets
-                      .Label(*page.root, "Hint", {CENTRE, CENTRE, {0.0f, 0.0f}, {900.0f, 300.0f}},
+                      .Label(*page.root, "Hint", {CENTRE, CENTRE, {0.0f, 0.0f}, HINT_AREA},
                              "Tap a planet to see it here", HINT_TEXT_SIZE, Align::Center,
                              widgets.Style().mutedText)
                       .GetGameObject();
@@ -107,16 +107,21 @@ Views::PlanetStatRowView& PlanetPageBuilder::ResourceRow(Engine::GameObject& det
     const float h = RESOURCE_ROW_SIZE.y;
     Views::PlanetStatRowView::Parts parts;
     parts.image = &_kit.SwappableImage(
-        row, "Icon", {LEFT, LEFT, {24.0f, 0.0f}, {RESOURCE_ICON_SIZE, RESOURCE_ICON_SIZE}});
-    parts.resourceLabel = &widgets.Label(row, "Name", {LEFT, LEFT, {108.0f, 0.0f}, {380.0f, h}}, "",
-                                         RESOURCE_TEXT_SIZE);
+        row, "Icon",
+        {LEFT, LEFT, {RESOURCE_INSET, 0.0f}, {RESOURCE_ICON_SIZE, RESOURCE_ICON_SIZE}});
+    parts.resourceLabel = &widgets.Label(
+        row, "Name", {LEFT, LEFT, {RESOURCE_NAME_LEFT, 0.0f}, {RESOURCE_NAME_WIDTH, h}}, "",
+        RESOURCE_TEXT_SIZE);
     parts.resourceLabel->SetAutoSizeMin(RESOURCE_TEXT_SIZE * 0.7f);
-    parts.percentLabel = &widgets.Label(row, "Percent", {LEFT, LEFT, {490.0f, 0.0f}, {130.0f, h}},
-                                        "", RESOURCE_TEXT_SIZE, Align::Right, style.mutedText);
-    parts.rateLabel = &widgets.Label(row, "Rate", {LEFT, LEFT, {630.0f, 0.0f}, {200.0f, h}}, "",
-                                     RESOURCE_TEXT_SIZE, Align::Right);
-    parts.countLabel = &widgets.Label(row, "Count", {RIGHT, RIGHT, {-24.0f, 0.0f}, {140.0f, h}}, "",
-                                      RESOURCE_TEXT_SIZE, Align::Right);
+    parts.percentLabel = &widgets.Label(
+        row, "Percent", {LEFT, LEFT, {RESOURCE_PERCENT_LEFT, 0.0f}, {RESOURCE_PERCENT_WIDTH, h}},
+        "", RESOURCE_TEXT_SIZE, Align::Right, style.mutedText);
+    parts.rateLabel = &widgets.Label(
+        row, "Rate", {LEFT, LEFT, {RESOURCE_RATE_LEFT, 0.0f}, {RESOURCE_RATE_WIDTH, h}}, "",
+        RESOURCE_TEXT_SIZE, Align::Right);
+    parts.countLabel = &widgets.Label(
+        row, "Count", {RIGHT, RIGHT, {-RESOURCE_INSET, 0.0f}, {RESOURCE_COUNT_WIDTH, h}}, "",
+        RESOURCE_TEXT_SIZE, Align::Right);
     parts.countLabel->SetBold(true);
     return row.AddComponent<Views::PlanetStatRowView>(parts, _kit.Sprites());
 }
@@ -133,20 +138,24 @@ Views::PlanetUpgradeRowView& PlanetPageBuilder::UpgradeRow(Engine::GameObject& d
                                   .GetGameObject();
     Views::PlanetUpgradeRowView::Parts parts;
     parts.nameLabel = &widgets.Label(
-        row, "Name", {TOP_LEFT, TOP_LEFT, {32.0f, -16.0f}, {600.0f, 64.0f}}, "", UPGRADE_NAME_SIZE);
+        row, "Name", {TOP_LEFT, TOP_LEFT, {UPGRADE_LEFT, -UPGRADE_NAME_TOP}, UPGRADE_NAME_AREA}, "",
+        UPGRADE_NAME_SIZE);
     parts.nameLabel->SetBold(true);
-    parts.levelLabel =
-        &widgets.Label(row, "Level", {TOP_LEFT, TOP_LEFT, {32.0f, -86.0f}, {170.0f, 56.0f}}, "",
-                       UPGRADE_TEXT_SIZE, Align::Left, style.mutedText);
-    parts.valueLabel =
-        &widgets.Label(row, "Value", {TOP_LEFT, TOP_LEFT, {210.0f, -86.0f}, {260.0f, 56.0f}}, "",
-                       UPGRADE_TEXT_SIZE);
-    parts.addValue =
-        &widgets.Label(row, "Gain", {TOP_LEFT, TOP_LEFT, {476.0f, -86.0f}, {200.0f, 56.0f}}, "",
-                       UPGRADE_TEXT_SIZE, Align::Left, style.confirm);
+    // The line under the name: a place for each of its texts, from the row's left.
+    const auto line = [](float left, float width) {
+        return Engine::UI::Placement{
+            TOP_LEFT, TOP_LEFT, {left, -UPGRADE_LINE_TOP}, {width, UPGRADE_LINE_HEIGHT}};
+    };
+    parts.levelLabel = &widgets.Label(row, "Level", line(UPGRADE_LEFT, UPGRADE_LEVEL_WIDTH), "",
+                                      UPGRADE_TEXT_SIZE, Align::Left, style.mutedText);
+    parts.valueLabel = &widgets.Label(row, "Value", line(UPGRADE_VALUE_LEFT, UPGRADE_VALUE_WIDTH),
+                                      "", UPGRADE_TEXT_SIZE);
+    parts.addValue = &widgets.Label(row, "Gain", line(UPGRADE_GAIN_LEFT, UPGRADE_GAIN_WIDTH), "",
+                                    UPGRADE_TEXT_SIZE, Align::Left, style.confirm);
     parts.addValue->SetBold(true);
     Engine::UI::Button& button = widgets.MakeButton(
-        row, "Button", {RIGHT, RIGHT, {-24.0f, 0.0f}, UPGRADE_BUTTON_SIZE}, "", style.window);
+        row, "Button", {RIGHT, RIGHT, {-UPGRADE_BUTTON_INSET, 0.0f}, UPGRADE_BUTTON_SIZE}, "",
+        style.window);
     Engine::GameObject& face = *button.GetGameObject().FindChild("Face");
     parts.priceLabel =
         &widgets.Label(face, "Price", {CENTRE, CENTRE, {0.0f, 0.0f}, UPGRADE_BUTTON_SIZE}, "",

@@ -129,16 +129,16 @@ Views::ResourceRowView& ResourcesPageBuilder::Row(Engine::GameObject& holder,
     parts.icon->SetRaycastTarget(false);
     parts.icon->SetPreserveAspect(true);
     const float nameX = MARGIN * 2.0f + ROW_ICON_SIZE;
-    parts.nameLabel = &widgets.Label(row, "Name", {LEFT, LEFT, {nameX, 0.0f}, {430.0f, ROW_SIZE.y}},
-                                     "", ROW_NAME_SIZE);
+    parts.nameLabel = &widgets.Label(
+        row, "Name", {LEFT, LEFT, {nameX, 0.0f}, {ROW_NAME_WIDTH, ROW_SIZE.y}}, "", ROW_NAME_SIZE);
     parts.nameLabel->SetAutoSizeMin(ROW_NAME_SIZE * 0.7f);
-    parts.countLabel =
-        &widgets.Label(row, "Count", {RIGHT, RIGHT, {-250.0f, 0.0f}, {200.0f, ROW_SIZE.y}}, "",
-                       ROW_NUMBER_SIZE, Align::Right);
+    parts.countLabel = &widgets.Label(
+        row, "Count", {RIGHT, RIGHT, {-ROW_COUNT_RIGHT, 0.0f}, {ROW_NUMBER_WIDTH, ROW_SIZE.y}}, "",
+        ROW_NUMBER_SIZE, Align::Right);
     parts.countLabel->SetBold(true);
-    parts.priceLabel =
-        &widgets.Label(row, "Price", {RIGHT, RIGHT, {-MARGIN, 0.0f}, {200.0f, ROW_SIZE.y}}, "",
-                       ROW_NUMBER_SIZE, Align::Right, Views::InterfaceColors::PRICE);
+    parts.priceLabel = &widgets.Label(
+        row, "Price", {RIGHT, RIGHT, {-MARGIN, 0.0f}, {ROW_NUMBER_WIDTH, ROW_SIZE.y}}, "",
+        ROW_NUMBER_SIZE, Align::Right, Views::InterfaceColors::PRICE);
     auto& button = row.AddComponent<Engine::UI::Button>();
     button.SetTargetGraphic(parts.simple->GetComponent<Engine::UI::Image>());
     return row.AddComponent<Views::ResourceRowView>(parts, _kit.Sprites());

@@ -49,6 +49,10 @@ public:
     static constexpr float ROW_ICON_SIZE = 84.0f;
     static constexpr float ROW_NAME_SIZE = 40.0f;
     static constexpr float ROW_NUMBER_SIZE = 42.0f;
+    // A row's columns: the name after the icon, the count and the price in from its right end.
+    static constexpr float ROW_NAME_WIDTH = 430.0f;
+    static constexpr float ROW_NUMBER_WIDTH = 200.0f;
+    static constexpr float ROW_COUNT_RIGHT = 250.0f;
     static constexpr Engine::Vector2 SELL_SIZE{1032.0f, 150.0f};  // at the page's foot
     static constexpr float SELL_TEXT_SIZE = 44.0f;
     static constexpr float CAPTION_SIZE = 30.0f;

@@ -70,22 +70,23 @@ Views::TaskRowView& TaskWindowBuilder::Row(Engine::GameObject& holder, std::size
                                   .GetGameObject();
     row.GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     Views::TaskRowView::Parts parts;
-    parts.descriptionText =
-        &widgets.Label(row, "Description", {TOP_LEFT, TOP_LEFT, {28.0f, -16.0f}, {600.0f, 110.0f}},
-                       "", ROW_TEXT_SIZE);
+    parts.descriptionText = &widgets.Label(
+        row, "Description", {TOP_LEFT, TOP_LEFT, {ROW_INSET, -ROW_TEXT_TOP}, ROW_DESCRIPTION_AREA},
+        "", ROW_TEXT_SIZE);
     parts.descriptionText->SetWrap(true);
     parts.descriptionText->SetAutoSizeMin(ROW_TEXT_SIZE * 0.7f);
-    parts.rewardText =
-        &widgets.Label(row, "Reward", {TOP_RIGHT, TOP_RIGHT, {-28.0f, -16.0f}, {240.0f, 70.0f}}, "",
-                       ROW_REWARD_SIZE, Align::Right, Views::InterfaceColors::PRICE);
+    parts.rewardText = &widgets.Label(
+        row, "Reward", {TOP_RIGHT, TOP_RIGHT, {-ROW_INSET, -ROW_TEXT_TOP}, ROW_REWARD_AREA}, "",
+        ROW_REWARD_SIZE, Align::Right, Views::InterfaceColors::PRICE);
     parts.rewardText->SetBold(true);
-    parts.progressBar = &widgets.ProgressBar(
-        row, "Bar", {BOTTOM_LEFT, BOTTOM_LEFT, {28.0f, 34.0f}, ROW_BAR_SIZE}, 0.0f, style.primary);
+    const Engine::UI::Placement bar{
+        BOTTOM_LEFT, BOTTOM_LEFT, {ROW_INSET, ROW_BAR_BOTTOM}, ROW_BAR_SIZE};
+    parts.progressBar = &widgets.ProgressBar(row, "Bar", bar, 0.0f, style.primary);
     parts.progressText =
-        &widgets.Label(row, "Progress", {BOTTOM_LEFT, BOTTOM_LEFT, {28.0f, 34.0f}, ROW_BAR_SIZE},
-                       "", ROW_TEXT_SIZE * 0.8f, Align::Center);
+        &widgets.Label(row, "Progress", bar, "", ROW_TEXT_SIZE * 0.8f, Align::Center);
     parts.progressText->SetBold(true);
-    const Engine::UI::Placement claim{BOTTOM_RIGHT, BOTTOM_RIGHT, {-28.0f, 20.0f}, ROW_CLAIM_SIZE};
+    const Engine::UI::Placement claim{
+        BOTTOM_RIGHT, BOTTOM_RIGHT, {-ROW_INSET, ROW_CLAIM_BOTTOM}, ROW_CLAIM_SIZE};
     parts.enabledButton = &widgets.MakeButton(row, "Claim", claim, "Claim", style.confirm);
     parts.disabledButton = &widgets.MakeButton(row, "Waiting", claim, "Claim", WAITING_CLAIM);
     parts.disabledButton->SetInteractable(false);

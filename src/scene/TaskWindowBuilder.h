@@ -38,6 +38,14 @@ public:
     static constexpr float ROW_REWARD_SIZE = 44.0f;
     static constexpr Engine::Vector2 ROW_BAR_SIZE{560.0f, 40.0f};
     static constexpr Engine::Vector2 ROW_CLAIM_SIZE{250.0f, 96.0f};
+    // A row's parts in from its sides: the description and the reward along its top, the bar
+    // and the claim button along its foot.
+    static constexpr float ROW_INSET = 28.0f;
+    static constexpr float ROW_TEXT_TOP = 16.0f;
+    static constexpr Engine::Vector2 ROW_DESCRIPTION_AREA{600.0f, 110.0f};
+    static constexpr Engine::Vector2 ROW_REWARD_AREA{240.0f, 70.0f};
+    static constexpr float ROW_BAR_BOTTOM = 34.0f;
+    static constexpr float ROW_CLAIM_BOTTOM = 20.0f;
     // The task button's card inside its place (InterfaceLayout::TASK_BUTTON).
     static constexpr float CARD_PADDING = 16.0f;
     static constexpr float CARD_TEXT_SIZE = 28.0f;
