@@ -270,6 +270,17 @@ void PlayerBot::Decide() {
     }
 }
 
+double PlayerBot::ReadingSeconds(std::string_view text) {
+    int words = 0;
+    bool inWord = false;
+    for (const char c : text) {
+        const bool letter = c != ' ' && c != '\n';
+        words += letter && !inWord ? 1 : 0;
+        inWord = letter;
+    }
+    return words / READING_WORDS_PER_SECOND;
+}
+
 double PlayerBot::Soft() const {
     return Screen::Count(_screen.Text(SOFT_COUNTER)).value_or(0.0);
 }
@@ -311,6 +322,14 @@ bool PlayerBot::TutorialOver() {
 }
 
 void PlayerBot::FollowTutorial() {
+    // A new text in the tutorial's window is read before anything is touched.
+    if (TutorialShowing()) {
+        const std::string text = _screen.Text(TUTORIAL_WINDOW + "/Text");
+        if (text != _readText) {
+            _readText = text;
+            Wait(ReadingSeconds(text));
+        }
+    }
     // A pointer on a control shows once what holds the control is open: touching the control
     // opens the next one (the projects button, the project, its research button, a tab).
     std::vector<std::string> touched;

@@ -60,6 +60,7 @@ public:
     static constexpr int POINTED_CLICKS = 6;      // tutorial pointers followed in one look
     static constexpr int CLAIMS_PER_LOOK = 4;     // task claims in one look
     static constexpr int REACH_ATTEMPTS = 3;      // pans towards one world object, then it gives up
+    static constexpr double READING_WORDS_PER_SECOND = 3.5;  // a player reading a short text
     // The saver holds back the "Soft" of a project that half an hour of play's income would
     // gather; the others save only for a project that lacks just "Soft" and that a few
     // minutes' income would pay, as for a planet.
@@ -84,6 +85,8 @@ private:
     void Decide();
     bool TutorialOver();
     bool TutorialShowing() const;
+    // How long a player takes to read `text`, at READING_WORDS_PER_SECOND.
+    static double ReadingSeconds(std::string_view text);
     double Soft() const;  // the counter at the top, as shown
     void LookAtPointers();
     void FollowTutorial();
@@ -154,6 +157,7 @@ private:
     std::deque<std::pair<double, double>> _earned;  // play seconds, counter plus spending
     bool _tutorialDone = false;
     std::string _tutorialText;  // the tutorial window's text at the last look at the step
+    std::string _readText;      // the last of its texts read
     double _nextTutorialLook = 0.0;
     std::size_t _nextPlanetLook = 0;
     std::vector<std::string> _worldPointers;      // the tutorial's arrows in the world
