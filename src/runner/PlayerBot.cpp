@@ -1,8 +1,8 @@
 // PlayerBot: each second it looks at the screen, follows the tutorial's pointers, claims
 // finished tasks, researches what it can pay, buys the cheapest planet or upgrade it can pay or
-// saves for a planet in reach, and sells what it holds when nothing else moves. Every touch goes
-// through the runner's player commands (Tap, Click, SetSlider, Back) and every reading through
-// `Screen`; nothing here calls a service.
+// saves for a planet or project in reach, and sells what it holds when nothing else moves. Every
+// touch goes through the runner's player commands (Tap, Click, SetSlider, Back) and every reading
+// through `Screen`; nothing here calls a service.
 #include "runner/PlayerBot.h"
 
 #include <algorithm>
@@ -66,13 +66,19 @@ std::string ParentOf(const std::string& path) {
 }
 
 // "38/1": held 38, needed 1.
-bool Enough(const std::string& count) {
+std::optional<double> Held(const std::string& count) {
     const std::size_t slash = count.find('/');
-    if (slash == std::string::npos) {
-        return false;
-    }
-    const auto held = Screen::Count(count.substr(0, slash));
-    const auto needed = Screen::Count(count.substr(slash + 1));
+    return slash == std::string::npos ? std::nullopt : Screen::Count(count.substr(0, slash));
+}
+
+std::optional<double> Needed(const std::string& count) {
+    const std::size_t slash = count.find('/');
+    return slash == std::string::npos ? std::nullopt : Screen::Count(count.substr(slash + 1));
+}
+
+bool Enough(const std::string& count) {
+    const auto held = Held(count);
+    const auto needed = Needed(count);
     return held && needed && *held >= *needed;
 }
 
@@ -562,8 +568,8 @@ bool PlayerBot::Shop() {
 }
 
 void PlayerBot::Sell() {
-    // The tutorial asks for a sale: its player sells what is asked, whatever it keeps.
-    const bool guided = TutorialShowing();
+    // The tutorial asks for a sale: its player sells as asked, whatever it would keep.
+    const bool keep = !TutorialShowing();
     if (!OpenPage(RESOURCES_BUTTON, RESOURCES_PAGE)) {
         return;
     }
@@ -575,7 +581,6 @@ void PlayerBot::Sell() {
             continue;
         }
         const bool crafted = std::string_view(tab) != "Ores";
-        const bool keep = !guided;
         std::vector<std::string> looked;
         for (int scroll = 0; scroll <= SCROLLS_PER_LOOK; ++scroll) {
             while (SellNextRow(crafted, keep, looked)) {
@@ -673,8 +678,8 @@ bool PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>&
             }
         } else if (_screen.Shown(PRICE_ROWS) &&
                    !_screen.Shown(ABILITY_WINDOW + "/Research/Locked")) {
-            // A project it may research but cannot pay yet: what it lacks is wanted.
-            // Everything it asks is kept from sale, what it lacks is also made.
+            // A project it may research but cannot pay yet: as much of everything it asks as it
+            // asks is kept from sale, and what it lacks is wanted (the benches make it).
             int lacking = 0;
             for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
                 if (!_screen.Shown(row)) {
@@ -682,11 +687,7 @@ bool PlayerBot::LookAtProject(const std::string& node, std::vector<std::string>&
                 }
                 const std::string icon = _screen.Picture(row + "/Icon");
                 const std::string count = _screen.Text(row + "/Count");
-                const std::size_t slash = count.find('/');
-                const double needed = slash == std::string::npos
-                                          ? 0.0
-                                          : Screen::Count(count.substr(slash + 1)).value_or(0.0);
-                asked[icon] = std::max(asked[icon], needed);
+                asked[icon] = std::max(asked[icon], Needed(count).value_or(0.0));
                 if (Enough(count)) {
                     continue;
                 }
@@ -709,10 +710,8 @@ std::optional<double> PlayerBot::SoftAsked() const {
     const std::optional<double> counter = Screen::Count(_screen.Text(SOFT_COUNTER));
     for (const std::string& row : _screen.Children(PRICE_ROWS, "Row")) {
         const std::string count = _screen.Text(row + "/Count");
-        const std::size_t slash = count.find('/');
-        if (_screen.Shown(row) && slash != std::string::npos && counter &&
-            Screen::Count(count.substr(0, slash)) == counter) {
-            return Screen::Count(count.substr(slash + 1));
+        if (_screen.Shown(row) && counter && Held(count) == counter) {
+            return Needed(count);
         }
     }
     return std::nullopt;

@@ -1,7 +1,8 @@
 // What a player buys next from what the screen offers: the cheapest thing they can pay, unless a
-// planet or a project is worth saving for. A planet is worth it when the tutorial points at it,
-// or a project whose one lack is "Soft" (once the tutorial is over), when the income of the last
-// minutes would pay it within a few minutes. Then nothing else is bought until it is paid.
+// planet or a project is worth saving for. A planet is worth it when the tutorial points at it;
+// once the tutorial is over, a planet or a project whose one lack is "Soft" is worth it when the
+// income of the last minutes would pay it within a few minutes. Then nothing else is bought
+// until it is paid.
 #pragma once
 
 #include <optional>
