@@ -28,6 +28,8 @@ namespace Scene {
 
 using namespace InterfaceLayout::Anchors;
 
+namespace Layout = InterfaceLayout;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
@@ -47,19 +49,23 @@ Engine::GameObject& BenchesPageBuilder::Build(Engine::GameObject& content) const
 
     Engine::GameObject& tabs =
         widgets
-            .Element(page, "Tabs",
-                     {TOP, TOP, {0.0f, -TAB_TOP}, {2.0f * TAB_SIZE.x + TAB_GAP, TAB_SIZE.y}})
+            .Element(
+                page, "Tabs",
+                {TOP, TOP, {0.0f, -Layout::TAB_TOP}, {2.0f * TAB_SIZE.x + TAB_GAP, TAB_SIZE.y}})
             .GetGameObject();
     const float tabX = (TAB_SIZE.x + TAB_GAP) * 0.5f;
     Views::BenchTypeView& workshop = Tab(tabs, "Workshop", -tabX, 0);
     Views::BenchTypeView& recycling = Tab(tabs, "Recycling", tabX, 1);
 
     const float viewHeight =
-        Views::DataPanelView::BENCHES_CONTENT_HEIGHT - CARDS_TOP - CARDS_BOTTOM;
-    Engine::UI::ScrollRect& scroll = widgets.ScrollView(
-        page, "Cards",
-        {TOP, TOP, {0.0f, -CARDS_TOP}, {Views::BenchesPanelView::CONTENT_WIDTH, viewHeight}},
-        viewHeight);
+        Views::DataPanelView::BENCHES_CONTENT_HEIGHT - Layout::UNDER_TABS - CARDS_BOTTOM;
+    Engine::UI::ScrollRect& scroll =
+        widgets.ScrollView(page, "Cards",
+                           {TOP,
+                            TOP,
+                            {0.0f, -Layout::UNDER_TABS},
+                            {Views::BenchesPanelView::CONTENT_WIDTH, viewHeight}},
+                           viewHeight);
     Engine::UI::RectTransform& holder = *scroll.Content();
     auto& grid = holder.GetGameObject().AddComponent<Engine::UI::GridLayoutGroup>();
     grid.SetCellSize(CARD_SIZE);
@@ -90,7 +96,7 @@ Engine::GameObject& BenchesPageBuilder::Build(Engine::GameObject& content) const
 Views::BenchTypeView& BenchesPageBuilder::Tab(Engine::GameObject& tabs, const char* name, float x,
                                               int benchType) const {
     Engine::GameObject& mark = _kit.TabButton(tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE},
-                                              TAB_TEXT_SIZE, TAB_MARK_SIZE);
+                                              Layout::TAB_TEXT_SIZE, TAB_MARK_SIZE);
     return mark.Parent()->AddComponent<Views::BenchTypeView>(
         static_cast<Views::BenchType>(benchType), mark);
 }

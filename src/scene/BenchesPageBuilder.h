@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "engine/Vector2.h"
+#include "scene/InterfaceLayout.h"
 #include "ui/BenchView.h"
 
 namespace Engine {
@@ -35,13 +36,10 @@ class InterfaceKit;
 class BenchesPageBuilder {
 public:
     // Canvas units, from the page's top (1080 × 900).
-    static constexpr Engine::Vector2 TAB_SIZE{400.0f, 96.0f};
-    static constexpr float TAB_TOP = 16.0f;
+    static constexpr Engine::Vector2 TAB_SIZE{400.0f, InterfaceLayout::TAB_HEIGHT};
     static constexpr float TAB_GAP = 24.0f;
-    static constexpr Engine::Vector2 TAB_MARK_SIZE{240.0f, 10.0f};
-    static constexpr float TAB_TEXT_SIZE = 42.0f;
-    static constexpr float CARDS_TOP = 128.0f;  // the cards' view, down to the page's foot
-    static constexpr float CARDS_BOTTOM = 12.0f;
+    static constexpr Engine::Vector2 TAB_MARK_SIZE{240.0f, InterfaceLayout::TAB_MARK_HEIGHT};
+    static constexpr float CARDS_BOTTOM = 12.0f;  // the cards' view from the page's foot
     // Two columns of cards with a gap between them and at the sides.
     static constexpr Engine::Vector2 CARD_SIZE{510.0f, 374.0f};
     static constexpr Engine::Vector2 CARD_SPACING{20.0f, 20.0f};

@@ -39,6 +39,13 @@ inline constexpr float CLOSE_SIZE = 100.0f;  // every close control, header and 
 // The panel's highest reach, from the bottom of the safe area.
 inline constexpr float PANEL_TOP =
     BAR_HEIGHT + HEADER_HEIGHT + Views::DataPanelView::CONTENT_HEIGHT;
+// The tabbed pages (resources, benches): a strip of tabs along the page's top, each tab as wide
+// as its page wants, the selected one marked under its label; the page's list under the strip.
+inline constexpr float TAB_TOP = 16.0f;
+inline constexpr float TAB_HEIGHT = 96.0f;
+inline constexpr float TAB_TEXT_SIZE = 42.0f;
+inline constexpr float TAB_MARK_HEIGHT = 10.0f;
+inline constexpr float UNDER_TABS = 128.0f;  // the list's top, from the page's top
 
 // The overlay's places, top of the screen: the counters (OverlayBuilder) top left, the
 // settings gear top right, the boost timers in a column under the gear, the tutorial window in

@@ -27,6 +27,8 @@ namespace Scene {
 
 using namespace InterfaceLayout::Anchors;
 
+namespace Layout = InterfaceLayout;
+
 namespace {
 
 using Align = Engine::UI::Text::HorizontalAlignment;
@@ -54,7 +56,9 @@ ResourcesPageBuilder::Page ResourcesPageBuilder::Build(Engine::GameObject& conte
     page.root = &_kit.Page(content, Views::PanelType::Resources);
 
     Engine::GameObject& tabs =
-        widgets.Element(*page.root, "Tabs", {TOP, TOP, {0.0f, -TAB_TOP}, {ROWS_WIDTH, TAB_SIZE.y}})
+        widgets
+            .Element(*page.root, "Tabs",
+                     {TOP, TOP, {0.0f, -Layout::TAB_TOP}, {ROWS_WIDTH, TAB_SIZE.y}})
             .GetGameObject();
     Views::ResourceTabView& ores = Tab(tabs, "Ores", 0, Settings::ResourceType::Ore);
     Views::ResourceTabView& alloys = Tab(tabs, "Alloys", 1, Settings::ResourceType::Alloy);
@@ -93,15 +97,18 @@ Views::ResourceTabView& ResourcesPageBuilder::Tab(Engine::GameObject& tabs, cons
                                                   int column, Settings::ResourceType type) const {
     const float x = (static_cast<float>(column) - 1.0f) * (TAB_SIZE.x + MARGIN);
     Engine::GameObject& mark = _kit.TabButton(tabs, name, {CENTRE, CENTRE, {x, 0.0f}, TAB_SIZE},
-                                              TAB_TEXT_SIZE, TAB_MARK_SIZE);
+                                              Layout::TAB_TEXT_SIZE, TAB_MARK_SIZE);
     return mark.Parent()->AddComponent<Views::ResourceTabView>(type, mark);
 }
 
 Engine::GameObject& ResourcesPageBuilder::Rows(Engine::GameObject& page, std::size_t count) const {
-    Engine::UI::ScrollRect& scroll = _kit.Widgets().ScrollView(
-        page, "Rows",
-        {TOP, TOP, {0.0f, -ROWS_TOP}, {ROWS_WIDTH, Views::ResourcePanelView::ROWS_HEIGHT}},
-        Views::ResourcePanelView::ROWS_HEIGHT);
+    Engine::UI::ScrollRect& scroll =
+        _kit.Widgets().ScrollView(page, "Rows",
+                                  {TOP,
+                                   TOP,
+                                   {0.0f, -Layout::UNDER_TABS},
+                                   {ROWS_WIDTH, Views::ResourcePanelView::ROWS_HEIGHT}},
+                                  Views::ResourcePanelView::ROWS_HEIGHT);
     Engine::GameObject& holder = scroll.Content()->GetGameObject();
     for (std::size_t i = 0; i < count; ++i) {
         Row(holder, i).GetGameObject().SetActive(false);

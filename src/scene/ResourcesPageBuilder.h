@@ -16,6 +16,7 @@
 
 #include "engine/Vector2.h"
 #include "engine/ui/Widgets.h"
+#include "scene/InterfaceLayout.h"
 #include "settings/ResourceType.h"
 
 namespace Engine {
@@ -36,11 +37,9 @@ class ResourcesPageBuilder {
 public:
     // Canvas units, from the page's top (1080 × 1100).
     static constexpr float MARGIN = 24.0f;
-    static constexpr Engine::Vector2 TAB_SIZE{320.0f, 96.0f};
-    static constexpr float TAB_TOP = 16.0f;
-    static constexpr Engine::Vector2 TAB_MARK_SIZE{200.0f, 10.0f};
-    static constexpr float TAB_TEXT_SIZE = 42.0f;
-    static constexpr float ROWS_TOP = 128.0f;  // the rows' view, as tall as the holder with room
+    static constexpr Engine::Vector2 TAB_SIZE{320.0f, InterfaceLayout::TAB_HEIGHT};
+    static constexpr Engine::Vector2 TAB_MARK_SIZE{200.0f, InterfaceLayout::TAB_MARK_HEIGHT};
+    // The rows' view, under the tabs, is as tall as the holder with room.
     static constexpr float ROWS_WIDTH = 1032.0f;
     // Eight slots of 112 with gaps of 10 and 4 above and below fill the full holder of 974.
     static constexpr Engine::Vector2 ROW_SIZE{1000.0f, 112.0f};
