@@ -50,6 +50,16 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {x, y, eye.y - world.y};
 }
 
+std::array<Vertex, 4> Camera::ProjectQuad(const Transform& transform, const Vector3 (&local)[4],
+                                          const Vector2 (&uv)[4], Rgba color) const {
+    std::array<Vertex, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector3 screen = WorldToScreenPoint(transform.TransformPoint(local[i]));
+        corners[i] = {{screen.x, screen.y}, color, uv[i]};
+    }
+    return corners;
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector2& screen, float depth) const {
     const Vector3 eye = GetTransform().Position();
     const float ppu = PixelsPerUnit();

@@ -6,16 +6,19 @@
 // points are frame pixels, origin top left, y down.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ray.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "engine/Vertex.h"
 
 namespace Engine {
 
 class Scene;
+class Transform;
 
 class Camera : public Component {
 public:
@@ -45,6 +48,10 @@ public:
     Vector3 ScreenToWorldPoint(const Vector2& screen, float depth = 0.0f) const;
     // The ray from the camera's plane through a screen point, straight down.
     Ray ScreenPointToRay(const Vector2& screen) const;
+    // A quad's corners, given in `transform`'s local space, as frame vertices of one colour
+    // with the texture coordinates `uv`.
+    std::array<Vertex, 4> ProjectQuad(const Transform& transform, const Vector3 (&local)[4],
+                                      const Vector2 (&uv)[4], Rgba color) const;
 
     // The camera that sees the world: the first live camera marked main, else the first live
     // one, in hierarchy order; null when there is none.

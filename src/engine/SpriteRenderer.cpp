@@ -1,21 +1,9 @@
 // SpriteRenderer: corners in local space, through the transform and the camera.
 #include "engine/SpriteRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Camera.h"
-#include "engine/Transform.h"
 
 namespace Engine {
-
-namespace {
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-}  // namespace
 
 TextureHandle SpriteRenderer::DrawnTexture() const {
     return _material && _material->texture ? _material->texture : _sprite.texture;
@@ -27,7 +15,6 @@ std::array<Vertex, 4> SpriteRenderer::Project(const Camera& camera) const {
         tint = {tint.r * _material->color.r, tint.g * _material->color.g,
                 tint.b * _material->color.b, tint.a * _material->color.a};
     }
-    const Rgba rgba{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const float left = -_sprite.pivot.x * _sprite.size.x;
     const float right = left + _sprite.size.x;
     const float bottom = -_sprite.pivot.y * _sprite.size.y;
@@ -38,13 +25,7 @@ std::array<Vertex, 4> SpriteRenderer::Project(const Camera& camera) const {
                            {_sprite.uvMax.x, _sprite.uvMin.y},
                            {_sprite.uvMax.x, _sprite.uvMax.y},
                            {_sprite.uvMin.x, _sprite.uvMax.y}};
-    const Transform& transform = GetTransform();
-    std::array<Vertex, 4> corners;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vector3 screen = camera.WorldToScreenPoint(transform.TransformPoint(local[i]));
-        corners[i] = {{screen.x, screen.y}, rgba, uv[i]};
-    }
-    return corners;
+    return camera.ProjectQuad(GetTransform(), local, uv, ToRgba(tint));
 }
 
 }  // namespace Engine

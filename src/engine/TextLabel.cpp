@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/Camera.h"
-#include "engine/Transform.h"
 
 namespace Engine {
 
@@ -30,20 +29,10 @@ std::array<Vertex, 4> TextLabel::Project(const Camera& camera, const FontStyle& 
     const float right = left + w;
     const float top = 0.5f * h;
     const float bottom = -0.5f * h;
-    const auto byte = [](float c) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-    };
-    const Rgba rgba{byte(_color.r), byte(_color.g), byte(_color.b), byte(_color.a)};
     const Vector3 local[4] = {
         {left, top, 0.0f}, {right, top, 0.0f}, {right, bottom, 0.0f}, {left, bottom, 0.0f}};
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const Transform& transform = GetTransform();
-    std::array<Vertex, 4> corners;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vector3 screen = camera.WorldToScreenPoint(transform.TransformPoint(local[i]));
-        corners[i] = {{screen.x, screen.y}, rgba, uv[i]};
-    }
-    return corners;
+    return camera.ProjectQuad(GetTransform(), local, uv, ToRgba(_color));
 }
 
 }  // namespace Engine

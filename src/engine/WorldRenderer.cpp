@@ -24,11 +24,8 @@ void WorldRenderer::RunFrameStage(FrameStage stage) {
 }
 
 void WorldRenderer::Draw() {
-    const auto byte = [](float c) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-    };
     _renderer.SetClipRect(nullptr);
-    _renderer.Clear({byte(_background.r), byte(_background.g), byte(_background.b), 255});
+    _renderer.Clear(ToRgba({_background.r, _background.g, _background.b, 1.0f}));
     _list.Clear();
     Camera* camera = Camera::FindMain(_context.GetScene());
     _width = static_cast<float>(_renderer.OutputWidth());

@@ -35,7 +35,6 @@ public:
 protected:
     // The colour to draw with: own colour × state tint, alpha × `alpha`, as vertex bytes.
     Rgba DrawColor(float alpha) const;
-    static Rgba ToRgba(const Color& color);
 
 private:
     Color _color = Color::White();
