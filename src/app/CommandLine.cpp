@@ -115,9 +115,9 @@ std::string CommandLine::Help() {
            "  --bot STRATEGY  with --headless: a player bot plays N days (--days, 14 by\n"
            "                  default) in short sessions through the interface and prints\n"
            "                  what it measured as JSON lines; --chart PREFIX draws them\n"
-           "                  in PREFIX-wallet.svg and PREFIX-progress.svg; its waits between\n"
-           "                  touches run at 10 frames a second, as an idle device runs\n"
-           "                  the game (--full-rate: 1/60 s)\n"
+           "                  in PREFIX-wallet.svg, PREFIX-progress.svg and PREFIX-gaps.svg;\n"
+           "                  its waits between touches run in frames of 0.1 s, near an\n"
+           "                  idle device's rate (--full-rate: 1/60 s)\n"
            "\n"
            "Script commands, one per line ('#' starts a comment):\n";
 }

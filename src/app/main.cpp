@@ -74,6 +74,10 @@ int RunBot(const App::CommandLine& line, const Scene::GameOptions& options) {
                                   std::to_string(line.days) + " days";
         std::ofstream(line.chart + "-wallet.svg") << record.WalletPicture(title + ": wallet");
         std::ofstream(line.chart + "-progress.svg") << record.ProgressPicture(title + ": progress");
+        if (record.Purchases() > 1) {
+            std::ofstream(line.chart + "-gaps.svg")
+                << record.GapsPicture(title + ": from one purchase to the next");
+        }
     }
     return 0;
 }

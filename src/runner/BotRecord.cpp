@@ -81,7 +81,7 @@ void BotRecord::Purchase(const std::string& what, double price, double gameSecon
     DumpJson line = {
         {"what", what}, {"price", price}, {"game", gameSeconds}, {"play", playSeconds}};
     if (_lastPurchaseGame) {
-        _purchaseGaps.push_back(gameSeconds - *_lastPurchaseGame);
+        _purchaseGaps.emplace_back(gameSeconds, gameSeconds - *_lastPurchaseGame);
         line["sincePrevious"] = gameSeconds - *_lastPurchaseGame;
     }
     _lastPurchaseGame = gameSeconds;
@@ -143,7 +143,10 @@ DumpJson BotRecord::Summary(double wallSeconds) const {
     summary["tasks"] = _tasks;
     summary["deadEnds"] = _deadEnds.size();
     if (!_purchaseGaps.empty()) {
-        std::vector<double> gaps = _purchaseGaps;
+        std::vector<double> gaps;
+        for (const auto& [at, gap] : _purchaseGaps) {
+            gaps.push_back(gap);
+        }
         std::sort(gaps.begin(), gaps.end());
         summary["purchases"] = gaps.size() + 1;
         summary["purchaseGapMedianSeconds"] = gaps[gaps.size() / 2];
@@ -202,6 +205,16 @@ std::string BotRecord::ProgressPicture(const std::string& title) const {
     chart.Add(std::move(research));
     chart.Add(std::move(tasks));
     chart.Add(std::move(benches));
+    return chart.Render();
+}
+
+std::string BotRecord::GapsPicture(const std::string& title) const {
+    SvgChart chart(title, "game day", true);
+    SvgChart::Series gaps{"seconds since the purchase before", PALETTE[0], {}};
+    for (const auto& [at, gap] : _purchaseGaps) {
+        gaps.points.push_back({at / DAY_SECONDS, gap});
+    }
+    chart.Add(std::move(gaps));
     return chart.Render();
 }
 

@@ -50,6 +50,7 @@ public:
     const std::vector<std::pair<double, double>>& DeadEnds() const { return _deadEnds; }
     int ResearchDone() const { return _research; }
     int TasksClaimed() const { return _tasks; }
+    std::size_t Purchases() const { return _lastPurchaseGame ? _purchaseGaps.size() + 1 : 0; }
     // The summary line's object: the figures above, the last planet's day and what was new on
     // each day.
     DumpJson Summary(double wallSeconds) const;
@@ -58,6 +59,8 @@ public:
     std::string WalletPicture(const std::string& title) const;
     // Planets owned, research done, tasks claimed and benches running over game days.
     std::string ProgressPicture(const std::string& title) const;
+    // The game seconds from each purchase to the next, at the later one's day, log scale.
+    std::string GapsPicture(const std::string& title) const;
 
 private:
     void Progress(double playSeconds);
@@ -68,7 +71,7 @@ private:
     std::optional<double> _tutorialSeconds;
     std::optional<double> _firstResearch;
     std::optional<double> _lastPurchaseGame;
-    std::vector<double> _purchaseGaps;
+    std::vector<std::pair<double, double>> _purchaseGaps;  // a purchase's game seconds, gap
     std::vector<std::pair<double, double>> _deadEnds;
     std::map<int, std::vector<std::string>> _newByDay;
     std::optional<double> _lastPlanetGame;

@@ -447,6 +447,11 @@ bool PlayerBot::TapWorld(const std::string& path) {
     return false;
 }
 
+bool PlayerBot::OutOfReach(const std::string& body) const {
+    const auto failed = _outOfReach.find(body);
+    return failed != _outOfReach.end() && _playSeconds < failed->second;
+}
+
 void PlayerBot::TapTargets() {
     // The asteroid waits where it is: one on the frame is dragged clear of the interface if
     // need be. The comet flies past, so it is tapped only where it is in the open.
@@ -497,8 +502,10 @@ bool PlayerBot::Shop() {
                           _projectGoal->soft <= soft, false, false, true});
         targets.push_back({});
     }
-    for (ShoppingChoice::Offer& offer : offers) {
-        offer.affordable = offer.affordable && (offer.project || offer.price <= soft - _reserve);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        ShoppingChoice::Offer& offer = offers[i];
+        offer.affordable = offer.affordable && (offer.project || offer.price <= soft - _reserve) &&
+                           !OutOfReach(targets[i].body);
     }
     const auto goal = ShoppingChoice::Goal(offers, income);
     _saving = goal && !offers[*goal].affordable;
@@ -522,7 +529,7 @@ bool PlayerBot::Shop() {
                     cheapest = std::min(cheapest, *price);
                     offers.push_back({planet + " " + _screen.Text(upgrade + "/Name"), *price,
                                       !_screen.LooksUnaffordable(button + "/Face/Price") &&
-                                          *price <= soft - _reserve,
+                                          *price <= soft - _reserve && !OutOfReach(body),
                                       false, false});
                     targets.push_back({body, button});
                 }
@@ -552,12 +559,14 @@ bool PlayerBot::Shop() {
         const bool paid = _runner.Click(target.button).ok;
         ClosePanel();
         if (!paid) {
+            _outOfReach[target.body] = _playSeconds + OUT_OF_REACH_SECONDS;
             return false;
         }
     } else {
         // The planet opens after its opening effect; it counts once its ship is out.
         Wait(OPENING_SECONDS);
         if (!_screen.Shown(ParentOf(ParentOf(target.body)) + "/Ship")) {
+            _outOfReach[target.body] = _playSeconds + OUT_OF_REACH_SECONDS;
             return false;
         }
     }

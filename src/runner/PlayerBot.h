@@ -60,6 +60,9 @@ public:
     static constexpr int POINTED_CLICKS = 6;      // tutorial pointers followed in one look
     static constexpr int CLAIMS_PER_LOOK = 4;     // task claims in one look
     static constexpr int REACH_ATTEMPTS = 3;      // pans towards one world object, then it gives up
+    // A planet whose purchase failed (its page did not open where it was tapped) is passed over
+    // for this long: the next cheapest thing is bought meanwhile.
+    static constexpr double OUT_OF_REACH_SECONDS = 120.0;
     static constexpr double READING_WORDS_PER_SECOND = 3.5;  // a player reading a short text
     // The saver holds back the "Soft" of a project that half an hour of play's income would
     // gather; the others save only for a project that lacks just "Soft" and that a few
@@ -95,7 +98,8 @@ private:
     void TapPlanets();
     // A world object tapped where a finger reaches it, the world dragged into view first.
     bool TapWorld(const std::string& path);
-    void TapTargets();  // the asteroid and the comet, when on screen
+    bool OutOfReach(const std::string& body) const;  // a recent purchase there failed
+    void TapTargets();                               // the asteroid and the comet, when on screen
     bool Shop();
     void Sell();
     // Sells the first row in view not looked at yet, unless `keep` and it is kept; false when
@@ -147,6 +151,7 @@ private:
     double _nextBoostLook = 0.0;
     int _benchesRunning = 0;                          // at the last look at the benches page
     std::map<std::string, double> _cheapestUpgrade;   // by planet, as its page last showed
+    std::map<std::string, double> _outOfReach;        // by planet: passed over until then
     std::map<std::string, std::size_t> _recipeTried;  // the recipe each bench card was given
     std::optional<double> _idleSoft;  // the counter at the last look with nothing to buy
     bool _saving = false;             // a planet or project is saved for: nothing else is bought
