@@ -263,3 +263,81 @@ TEST_F(SoftwareRenderer, AtlasPicturesDrawTheirOwnTexelsInOrderInFewCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar drawn in nine slices from a picture shaped as a pill's: two texels of middle across,
+// none down, where its round ends meet. The middle row spans no texels and is no pixels high,
+// one pixel, or one pixel turned over where half the bar's height rounds up; a short fill
+// squeezes the middle column likewise. Every pixel of the bar is the picture's colour tinted,
+// on the first draw (SDL's tint) and on the next (the tinted copy), and nothing lies outside.
+TEST_F(SoftwareRenderer, ASlicedBarWithNoMiddleRowDrawsItsPictureTintedEverywhere) {
+    const Rgba paint{180, 200, 90, 255};
+    const Rgba tint{120, 200, 255, 255};
+    const Rgba ground{90, 90, 90, 255};
+    const Rgba tinted{static_cast<std::uint8_t>(paint.r * tint.r / 255),
+                      static_cast<std::uint8_t>(paint.g * tint.g / 255),
+                      static_cast<std::uint8_t>(paint.b * tint.b / 255), 255};
+    struct Case {
+        const char* what;
+        float middleWidth;   // pixels between the left and right corners
+        float middleHeight;  // between the top and bottom ones
+    };
+    const Case cases[] = {
+        {"no middle row", 30, 0},
+        {"a middle row of one pixel", 30, 1},
+        {"a middle row turned over", 30, -1},
+        {"neither middle", 0, 0},
+        {"a middle column of one pixel", 1, 1},
+        {"a middle column turned over", -1, 0},
+    };
+    constexpr float left = 4;
+    constexpr float top = 6;
+    constexpr float corner = 9;  // pixels a side of each corner
+    const std::array<float, 4> us = {0, 1 / 3.0f, 2 / 3.0f, 1};
+    const std::array<float, 4> vs = {0, 0.5f, 0.5f, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Engine::TextureHandle bar = renderer->CreateTexture(Engine::Image(6, 4, paint));
+        const float xs[] = {left, left + corner, left + corner + c.middleWidth,
+                            left + 2 * corner + c.middleWidth};
+        const float ys[] = {top, top + corner, top + corner + c.middleHeight,
+                            top + 2 * corner + c.middleHeight};
+        std::vector<Vertex> grid;
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                grid.push_back({{xs[col], ys[row]}, tint, {us[col], vs[row]}});
+            }
+        }
+        std::vector<int> indices;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const int tl = row * 4 + col;
+                indices.insert(indices.end(), {tl, tl + 1, tl + 5, tl, tl + 5, tl + 4});
+            }
+        }
+        for (const char* pass : {"tinted by SDL", "from the copy"}) {
+            SCOPED_TRACE(pass);
+            renderer->Clear(ground);
+            renderer->DrawTriangles(bar, grid.data(), static_cast<int>(grid.size()), indices.data(),
+                                    static_cast<int>(indices.size()));
+            const Engine::Image frame = renderer->ReadPixels();
+            for (int y = 0; y < SIDE; ++y) {
+                for (int x = 0; x < SIDE; ++x) {
+                    const bool inside = x >= left && x < xs[3] && y >= top && y < ys[3];
+                    const Rgba want = inside ? tinted : ground;
+                    const Rgba got = frame.At(x, y);
+                    ASSERT_LE(std::max({std::abs(got.r - want.r), std::abs(got.g - want.g),
+                                        std::abs(got.b - want.b)}),
+                              2)
+                        << "at " << x << ", " << y << ": " << int{got.r} << " " << int{got.g} << " "
+                        << int{got.b};
+                }
+            }
+        }
+        EXPECT_EQ(renderer->TintedCopies(), 1);
+        renderer->DestroyTexture(bar);
+    }
+}
+
+}  // namespace

@@ -48,6 +48,10 @@ bool NotWhite(const SDL_Color& color) {
     return color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
 }
 
+float Extent(float a, float b, float c) {
+    return std::max({a, b, c}) - std::min({a, b, c});
+}
+
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -266,6 +270,13 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         out.tex_coord = {v.uv.x, v.uv.y};
     }
+    Loosen(slot, indices, indexCount);
+    vertexCount = static_cast<int>(_scratch.size());
+    indices = _indices.data();
+    indexCount = static_cast<int>(_indices.size());
+    if (indexCount == 0) {
+        return;
+    }
     const SDL_Vertex* drawn = _scratch.data();
     if (slot != nullptr && slot->place) {
         // The picture's coordinates onto its place on the page (kept inside the picture: past
@@ -291,6 +302,39 @@ void SdlRenderer::DrawTriangles(TextureHandle texture, const Vertex* vertices, i
         return;
     }
     Queue(native, opaque, kept, false, drawn, vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::Loosen(const Slot* slot, const int* indices, int indexCount) {
+    _indices.clear();
+    for (int first = 0; first + 2 < indexCount; first += 3) {
+        const int corners[3] = {indices[first], indices[first + 1], indices[first + 2]};
+        const SDL_Vertex& a = _scratch[static_cast<std::size_t>(corners[0])];
+        const SDL_Vertex& b = _scratch[static_cast<std::size_t>(corners[1])];
+        const SDL_Vertex& c = _scratch[static_cast<std::size_t>(corners[2])];
+        const float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                           (b.position.y - a.position.y) * (c.position.x - a.position.x);
+        if (area == 0.0f) {
+            continue;  // covers no pixel, though SDL would fill it a pixel thick
+        }
+        // Across less than a texel of the picture where it is some pixels wide (or high).
+        const auto thinAlong = [&a, &b, &c](float SDL_FPoint::*axis, int texels) {
+            return Extent(a.position.*axis, b.position.*axis, c.position.*axis) > 0.0f &&
+                   Extent(a.tex_coord.*axis, b.tex_coord.*axis, c.tex_coord.*axis) *
+                           static_cast<float>(texels) <
+                       1.0f;
+        };
+        const bool thin = slot != nullptr && (thinAlong(&SDL_FPoint::x, slot->width) ||
+                                              thinAlong(&SDL_FPoint::y, slot->height));
+        for (const int corner : corners) {
+            if (thin) {
+                // Corners of its own: no neighbour pairs with it into a rectangle.
+                _indices.push_back(static_cast<int>(_scratch.size()));
+                _scratch.push_back(_scratch[static_cast<std::size_t>(corner)]);
+            } else {
+                _indices.push_back(corner);
+            }
+        }
+    }
 }
 
 void SdlRenderer::Queue(SDL_Texture* texture, bool opaque, bool kept, bool white,

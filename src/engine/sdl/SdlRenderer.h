@@ -76,6 +76,14 @@ private:
     // too large for a page or no page can be made.
     std::optional<TextureAtlas::Place> Pack(const Image& image);
     void Upload(const Slot& slot, const Image& image);
+    // SDL's software renderer draws two triangles that share an edge and make an upright
+    // rectangle as one stretched copy of the texels under it, but fills a rectangle spanning
+    // less than a texel across (a pill's middle, where its round ends meet) with the vertex
+    // colour alone, and one of no height a pixel thick. Puts into `_indices` the triangles of
+    // `indices` that cover some area, each that spans less than a texel of `slot`'s picture
+    // given corners of its own at the end of `_scratch`, so that it is drawn as a triangle,
+    // from its texels.
+    void Loosen(const Slot* slot, const int* indices, int indexCount);
     // Adds triangles to the waiting batch, sending the batch first if it cannot take them;
     // `kept` says the texture is one of the slots' own (not a tinted copy or a page), whose
     // stretch over the whole frame may be kept; `white` draws the vertices without colour.
@@ -98,6 +106,7 @@ private:
     std::vector<SDL_Texture*> _pages;  // the atlas's, by page number
     std::vector<SDL_Vertex> _scratch;  // converted vertices of the current call
     std::vector<SDL_Vertex> _mapped;   // the same on an atlas page
+    std::vector<int> _indices;         // the current call's triangles that are drawn
     mutable Batch _batch;
     mutable int _calls = 0;
     std::vector<int> _batchSlot;             // a vertex's place in the batch while queued, or -1
