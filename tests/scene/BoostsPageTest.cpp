@@ -328,6 +328,7 @@ protected:
     void SetUp() override {
         LaunchShipped();
         Save().TutorialStep = 11;
+        runner->Restart();  // shown as a save past the guided steps is, from the start
     }
     void Shoot(const std::string& state) {
         GameFixture::Shoot("boosts-" + state + "-720x1280.png", "OH_BOOSTS_SCREENSHOTS");

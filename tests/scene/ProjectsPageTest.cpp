@@ -223,6 +223,7 @@ protected:
     void SetUp() override {
         LaunchShipped();
         Save().TutorialStep = 11;
+        runner->Restart();  // shown as a save past the guided steps is, from the start
     }
     void Shoot(const std::string& state) {
         GameFixture::Shoot("projects-" + state + "-720x1280.png", "OH_PROJECTS_SCREENSHOTS");
