@@ -148,7 +148,7 @@ DumpJson BotRecord::Summary(double wallSeconds) const {
             gaps.push_back(gap);
         }
         std::sort(gaps.begin(), gaps.end());
-        summary["purchases"] = gaps.size() + 1;
+        summary["purchases"] = Purchases();
         summary["purchaseGapMedianSeconds"] = gaps[gaps.size() / 2];
         summary["purchaseGapLongestSeconds"] = gaps.back();
     }

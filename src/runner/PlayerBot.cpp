@@ -502,10 +502,12 @@ bool PlayerBot::Shop() {
                           _projectGoal->soft <= soft, false, false, true});
         targets.push_back({});
     }
+    // Payable as the screen draws it, and also leaving the reserve and not passed over.
+    const auto payable = [&](double price, const std::string& body) {
+        return price <= soft - _reserve && !OutOfReach(body);
+    };
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        ShoppingChoice::Offer& offer = offers[i];
-        offer.affordable = offer.affordable && (offer.project || offer.price <= soft - _reserve) &&
-                           !OutOfReach(targets[i].body);
+        offers[i].affordable = offers[i].affordable && payable(offers[i].price, targets[i].body);
     }
     const auto goal = ShoppingChoice::Goal(offers, income);
     _saving = goal && !offers[*goal].affordable;
@@ -529,7 +531,7 @@ bool PlayerBot::Shop() {
                     cheapest = std::min(cheapest, *price);
                     offers.push_back({planet + " " + _screen.Text(upgrade + "/Name"), *price,
                                       !_screen.LooksUnaffordable(button + "/Face/Price") &&
-                                          *price <= soft - _reserve && !OutOfReach(body),
+                                          payable(*price, body),
                                       false, false});
                     targets.push_back({body, button});
                 }
